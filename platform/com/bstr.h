@@ -1,0 +1,57 @@
+// BSTR: a length-prefixed, null-terminated text owned by the COM allocator.
+// Texts are UTF-8; SysStringLen counts bytes, TextLength counts characters.
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/com/types.h"
+
+using BSTR = char*;
+
+PLATFORM_API BSTR SysAllocString(const char* text);  // null text gives null
+PLATFORM_API BSTR SysAllocStringLen(const char* text, UINT bytes);
+PLATFORM_API BSTR SysAllocStdString(std::string_view text);
+PLATFORM_API BOOL SysReAllocString(BSTR* target, const char* text);
+PLATFORM_API void SysFreeString(BSTR text);
+PLATFORM_API UINT SysStringLen(BSTR text);  // bytes; 0 for null
+// Live BSTRs allocated through this allocator (for leak checks in tests).
+PLATFORM_API long SysLiveStringCount();
+
+// Number of UTF-8 characters (code points) in a text.
+PLATFORM_API size_t TextLength(std::string_view utf8);
+
+// Owns one BSTR.
+class Bstr {
+ public:
+  Bstr() = default;
+  Bstr(std::string_view text) : s_(SysAllocStdString(text)) {}
+  Bstr(const char* text) : s_(SysAllocString(text)) {}
+  Bstr(const Bstr& o) : s_(o.s_ ? SysAllocStringLen(o.s_, SysStringLen(o.s_)) : nullptr) {}
+  Bstr(Bstr&& o) noexcept : s_(std::exchange(o.s_, nullptr)) {}
+  ~Bstr() { SysFreeString(s_); }
+  Bstr& operator=(Bstr o) noexcept {
+    std::swap(s_, o.s_);
+    return *this;
+  }
+  static Bstr Adopt(BSTR s) {
+    Bstr b;
+    b.s_ = s;
+    return b;
+  }
+  BSTR Get() const { return s_; }
+  BSTR Detach() { return std::exchange(s_, nullptr); }
+  // Frees what is held and gives the address for an out parameter.
+  BSTR* Put() {
+    SysFreeString(std::exchange(s_, nullptr));
+    return &s_;
+  }
+  BSTR Copy() const { return s_ ? SysAllocStringLen(s_, SysStringLen(s_)) : nullptr; }
+  std::string Str() const { return s_ ? std::string(s_, SysStringLen(s_)) : std::string(); }
+  bool Empty() const { return SysStringLen(s_) == 0; }
+
+ private:
+  BSTR s_ = nullptr;
+};
+
+inline std::string BstrToString(BSTR s) { return s ? std::string(s, SysStringLen(s)) : std::string(); }

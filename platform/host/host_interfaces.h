@@ -1,0 +1,223 @@
+// The host application's object model, as far as the system calls it.
+// Declarations only: the host implements them. Identifiers that the host
+// publishes are its own; the rest are this platform layer's.
+#pragma once
+#include "platform/com/dispatch.h"
+
+struct IHostContactResult;
+struct IHostQuery;
+struct IWorkSpace;
+struct IUserDatabase;
+struct IUser;
+
+// HostApplication is reached by IDispatch only (methods by name); its
+// running-object name:
+inline constexpr const char* kHostApplicationDisplayName = "VAZaz98";
+
+// The SQL record set: one object per query.
+struct IHostRecordset : IDispatch {
+  static constexpr IID iid = MakeGuid("AF8F1A37-B725-11D0-B18B-0000C03D020D");
+  using Base = IDispatch;
+  virtual HRESULT SetOpenFlag(VARIANT_BOOL flag) = 0;
+  virtual HRESULT SetODBC(VARIANT_BOOL odbc) = 0;
+  virtual HRESULT SetDatabase(BSTR name) = 0;
+  virtual HRESULT SetReadOnly(VARIANT_BOOL readOnly) = 0;
+  // Exactly VARIANT_TRUE (-1) when there is no current row, else 0.
+  virtual HRESULT GetEOF(VARIANT_BOOL* eof) = 0;
+  // By column name; a "Table." prefix is ignored and the first match taken.
+  virtual HRESULT GetField(VARIANT name, VARIANT* value) = 0;
+  virtual HRESULT SetField(VARIANT name, VARIANT value) = 0;
+  virtual HRESULT Open(BSTR sql, VARIANT options) = 0;
+  virtual HRESULT Close() = 0;
+  virtual HRESULT MoveNext() = 0;
+  virtual HRESULT AddNew() = 0;
+  virtual HRESULT Edit() = 0;
+  virtual HRESULT Update(SHORT* result) = 0;
+  virtual HRESULT CancelUpdate() = 0;
+  virtual HRESULT Delete() = 0;
+
+ protected:
+  ~IHostRecordset() = default;
+};
+inline constexpr CLSID CLSID_HostRecordset = MakeGuid("AF8F1A36-B725-11D0-B18B-0000C03D020D");
+
+// The query object: one SQL text, or a contact or document GUID.
+struct IHostQuery : IDispatch {
+  static constexpr IID iid = MakeGuid("E2B4A5EC-289D-11CF-9A45-00AA00200D20");
+  using Base = IDispatch;
+  // Below 0 when the text was refused.
+  virtual HRESULT SetSQL(BSTR sql) = 0;
+  virtual HRESULT AddContact(BSTR contactGuid, SHORT* result) = 0;
+  virtual HRESULT SetDocumentGUID(BSTR documentGuid) = 0;
+
+ protected:
+  ~IHostQuery() = default;
+};
+inline constexpr CLSID CLSID_HostQuery = MakeGuid("E2B4A5ED-289D-11CF-9A45-00AA00200D20");
+
+struct IQueryOptions : IUnknown {
+  static constexpr IID iid = MakeGuid("32EB1961-11A9-11CF-99DD-00AA00215819");
+  using Base = IUnknown;
+  virtual HRESULT GetOption(LONG* value) = 0;
+  virtual HRESULT SetOption(LONG value) = 0;
+
+ protected:
+  ~IQueryOptions() = default;
+};
+
+struct IHostContactResult : IDispatch {
+  static constexpr IID iid = MakeGuid("5A1D0001-0000-4000-8000-0000C05D0001");
+  using Base = IDispatch;
+  virtual HRESULT MoveNext() = 0;
+  // Non-zero when there is no current row.
+  virtual HRESULT GetEnd(VARIANT_BOOL* end) = 0;
+  virtual HRESULT SetMode(LONG mode) = 0;
+  virtual HRESULT ReadContact(IDispatch* contact, LONG flag, SHORT* result) = 0;
+  virtual HRESULT GetField(BSTR name, VARIANT* value) = 0;
+  virtual HRESULT Run(IHostQuery* query) = 0;
+  virtual HRESULT Close() = 0;
+  virtual HRESULT DeleteDocument(VARIANT documentGuid, SHORT* result) = 0;
+  virtual HRESULT GetDocument(LONG index, IDispatch** document) = 0;
+
+ protected:
+  ~IHostContactResult() = default;
+};
+
+// The keyed collection; indexes count from 1.
+struct IHostCollection : IDispatch {
+  static constexpr IID iid = MakeGuid("603E8981-531A-11CF-99DD-00AA00215819");
+  using Base = IDispatch;
+  virtual HRESULT Item(VARIANT index, VARIANT* item) = 0;
+  // Fails when the key is already held.
+  virtual HRESULT Add(VARIANT item, VARIANT key, VARIANT before, VARIANT after) = 0;
+  virtual HRESULT Count(SHORT* count) = 0;
+
+ protected:
+  ~IHostCollection() = default;
+};
+inline constexpr CLSID CLSID_HostCollection = MakeGuid("603E8982-531A-11CF-99DD-00AA00215819");
+
+// The list of strings; items and parts count from 1.
+struct IStringArray : IDispatch {
+  static constexpr IID iid = MakeGuid("D0D064E0-519C-11CF-AD9F-00AA002174F4");
+  using Base = IDispatch;
+  virtual HRESULT Count(SHORT* count) = 0;
+  virtual HRESULT SetDelimiter(BSTR delimiter) = 0;
+  virtual HRESULT Item(SHORT index, BSTR* text) = 0;
+  virtual HRESULT Append(BSTR text, SHORT* index) = 0;
+  virtual HRESULT Sort() = 0;
+  virtual HRESULT GetPart(SHORT index, SHORT part, BSTR* text) = 0;
+  virtual HRESULT Init(SHORT* ready) = 0;
+  virtual HRESULT GetDelimiter(BSTR* delimiter) = 0;
+
+ protected:
+  ~IStringArray() = default;
+};
+inline constexpr CLSID CLSID_StringArray = MakeGuid("D0D064E1-519C-11CF-AD9F-00AA002174F4");
+inline constexpr const char* kStringArrayProgId = "DAVEDI.StringArray.40";
+
+// The database name is reached through three getters:
+// ContactDatabase::GetDatabase -> IHostDatabase::GetConnection ->
+// IHostConnection::GetName.
+struct IHostConnection : IDispatch {
+  static constexpr IID iid = MakeGuid("5A1D0002-0000-4000-8000-0000C05D0001");
+  using Base = IDispatch;
+  virtual HRESULT GetName(BSTR* name) = 0;
+
+ protected:
+  ~IHostConnection() = default;
+};
+
+struct IHostDatabase : IDispatch {
+  static constexpr IID iid = MakeGuid("5A1D0003-0000-4000-8000-0000C05D0001");
+  using Base = IDispatch;
+  virtual HRESULT GetConnection(IHostConnection** connection) = 0;
+
+ protected:
+  ~IHostDatabase() = default;
+};
+
+struct IContactDatabase : IDispatch {
+  static constexpr IID iid = MakeGuid("C72B0CC9-2E37-11CF-9A45-00AA00200D20");
+  using Base = IDispatch;
+  virtual HRESULT GetDatabase(IHostDatabase** database) = 0;
+  virtual HRESULT OpenResult(VARIANT a, VARIANT b, VARIANT c, IHostContactResult** result) = 0;
+  virtual HRESULT FindDocument(IHostQuery* query, VARIANT a, VARIANT b,
+                               IHostContactResult** result) = 0;
+  virtual HRESULT GetWorkSpace(IWorkSpace** workspace) = 0;
+  virtual HRESULT GetUserDatabase(IUserDatabase** users) = 0;
+
+ protected:
+  ~IContactDatabase() = default;
+};
+
+struct IUser : IDispatch {
+  static constexpr IID iid = MakeGuid("5A1D0004-0000-4000-8000-0000C05D0001");
+  using Base = IDispatch;
+  virtual HRESULT GetGUID(BSTR* guid) = 0;      // Jet GUID literal
+  virtual HRESULT GetName(BSTR* name) = 0;
+  virtual HRESULT GetDisplayName(BSTR* name) = 0;
+  virtual HRESULT GetLevel(SHORT* level) = 0;
+  // The group list text: the user's group GUID literals, one after another.
+  virtual HRESULT GetGroups(BSTR* groups) = 0;
+
+ protected:
+  ~IUser() = default;
+};
+
+struct IUserDatabase : IDispatch {
+  static constexpr IID iid = MakeGuid("5A1D0005-0000-4000-8000-0000C05D0001");
+  using Base = IDispatch;
+  virtual HRESULT GetDisplayText(BSTR userGuid, BSTR* text) = 0;
+  virtual HRESULT FindUser(BSTR userGuid, IUser** user) = 0;
+
+ protected:
+  ~IUserDatabase() = default;
+};
+
+struct IWorkSpace : IDispatch {
+  static constexpr IID iid = MakeGuid("929444A0-2267-11CF-99DD-00AA00215819");
+  using Base = IDispatch;
+  virtual HRESULT GetCurrentUser(IUser** user) = 0;
+  virtual HRESULT GetContactDatabase(IContactDatabase** database) = 0;
+
+ protected:
+  ~IWorkSpace() = default;
+};
+
+// The contact set's filter object.
+struct IContactFilter : IDispatch {
+  static constexpr IID iid = MakeGuid("5A1D0006-0000-4000-8000-0000C05D0001");
+  using Base = IDispatch;
+  virtual HRESULT GetFilterText(BSTR* text) = 0;
+
+ protected:
+  ~IContactFilter() = default;
+};
+
+struct IContactSet : IDispatch {
+  static constexpr IID iid = MakeGuid("C72B0CE7-2E37-11CF-9A45-00AA00200D20");
+  using Base = IDispatch;
+  virtual HRESULT GetDatabase(IContactDatabase** database) = 0;
+  virtual HRESULT GetFilter(IContactFilter** filter) = 0;
+
+ protected:
+  ~IContactSet() = default;
+};
+
+struct IContact : IDispatch {
+  static constexpr IID iid = MakeGuid("C72B0CD2-2E37-11CF-9A45-00AA00200D20");
+  using Base = IDispatch;
+  virtual HRESULT GetGUID(BSTR* guid) = 0;  // Jet GUID literal
+  virtual HRESULT GetName(BSTR* name) = 0;
+  virtual HRESULT GetFullName(BSTR* name) = 0;
+  virtual HRESULT GetCompany(BSTR* company) = 0;
+  virtual HRESULT GetBranch(BSTR* branch) = 0;
+  // 1 for a company.
+  virtual HRESULT GetKind(SHORT* kind) = 0;
+  // Not 0: the company's contacts are found by ParentGUID; 0: by Company name.
+  virtual HRESULT GetOutlineFlag(SHORT* flag) = 0;
+
+ protected:
+  ~IContact() = default;
+};

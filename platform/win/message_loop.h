@@ -1,0 +1,43 @@
+// The thread's message queue, window timers on a clock that moves only when
+// told (by a test, or by the host in real time or by script), and the
+// keyboard queue that a loading peeks at between rows.
+#pragma once
+#include "platform/win/window.h"
+
+struct MSG {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  DWORD time;
+};
+
+constexpr UINT PM_NOREMOVE = 0x0000;
+constexpr UINT PM_REMOVE = 0x0001;
+
+// Takes (or looks at) the first posted message for `w` (null: any window)
+// whose number lies in [first, last] (both 0: any).
+PLATFORM_API BOOL PeekMessage(MSG* msg, HWND w, UINT first, UINT last, UINT remove);
+PLATFORM_API LRESULT DispatchMessage(const MSG* msg);
+// Dispatches every posted message, including those posted meanwhile.
+PLATFORM_API int PumpPostedMessages();
+PLATFORM_API size_t PostedMessageCount();
+PLATFORM_API void ClearMessageQueue();
+
+// Queues a key-down (and nothing else) for the focus window or `w`.
+PLATFORM_API void PostKeyDown(HWND w, UINT virtualKey);
+
+// Timers: WM_TIMER with the timer id in wParam goes to the window's procedure
+// each time the interval has passed on the clock, until KillTimer. Setting
+// an id again restarts it. SetTimer answers the id (0 for a null window).
+PLATFORM_API UINT_PTR SetTimer(HWND w, UINT_PTR id, UINT elapseMs, void* unused);
+PLATFORM_API BOOL KillTimer(HWND w, UINT_PTR id);
+PLATFORM_API size_t ActiveTimerCount();
+
+// The clock, in milliseconds since it started.
+PLATFORM_API DWORD GetTickCount();
+// Moves the clock forward, firing the timers that fall due, in order of due
+// time (ties in the order they were set), each at its own moment.
+PLATFORM_API void AdvanceClock(DWORD ms);
+// Resets the clock to 0 and drops every timer (tests).
+PLATFORM_API void ResetClock();

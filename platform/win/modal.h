@@ -1,0 +1,69 @@
+// Message boxes, modal dialogs and beeps, answered by a responder that the
+// host or a test installs and that records what was asked. The wait cursor.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/win/window.h"
+
+constexpr UINT MB_OK = 0x0;
+constexpr UINT MB_OKCANCEL = 0x1;
+constexpr UINT MB_YESNOCANCEL = 0x3;
+constexpr UINT MB_YESNO = 0x4;
+constexpr UINT MB_ICONSTOP = 0x10;
+constexpr UINT MB_ICONQUESTION = 0x20;
+constexpr UINT MB_ICONEXCLAMATION = 0x30;
+constexpr UINT MB_ICONINFORMATION = 0x40;
+constexpr UINT MB_APPLMODAL = 0x0000;
+constexpr UINT MB_SYSTEMMODAL = 0x1000;
+constexpr UINT MB_TASKMODAL = 0x2000;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDABORT = 3;
+constexpr int IDRETRY = 4;
+constexpr int IDIGNORE = 5;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+struct MessageBoxRequest {
+  HWND owner;
+  std::string text;
+  std::string caption;
+  UINT type;
+};
+
+// A modal dialog in progress: the responder drives it through its window
+// (sending messages to controls, then ending it with an answer).
+struct ModalDialogRequest {
+  HWND dialog;       // the dialog's window, already initialised
+  UINT templateId;   // 0 when built without a template
+  std::string caption;
+  // Ends the dialog with `result` (as EndDialog).
+  std::function<void(INT_PTR result)> end;
+  // True once ended.
+  std::function<bool()> ended;
+};
+
+class ModalResponder {
+ public:
+  virtual ~ModalResponder() = default;
+  virtual int OnMessageBox(const MessageBoxRequest& request) = 0;
+  // Drives the dialog until it ends; returns when it has ended (or gives up,
+  // in which case the dialog ends with IDCANCEL).
+  virtual void OnModalDialog(ModalDialogRequest& request) = 0;
+  virtual void OnBeep(UINT type) { (void)type; }
+};
+
+// Installs the responder for the thread; null restores the default one,
+// which answers a message box with its first button (IDOK or IDYES), ends a
+// dialog with IDCANCEL, and writes each to standard error.
+PLATFORM_API void SetModalResponder(ModalResponder* responder);
+PLATFORM_API ModalResponder* GetModalResponder();
+
+PLATFORM_API int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
+PLATFORM_API BOOL MessageBeep(UINT type);
+
+// Wait cursor nesting.
+PLATFORM_API void BeginWaitCursor();
+PLATFORM_API void EndWaitCursor();
+PLATFORM_API int WaitCursorDepth();
