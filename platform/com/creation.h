@@ -32,6 +32,8 @@ class PLATFORM_API LoadedModule {
   // Loads by path; `error` tells why when it fails.
   static LoadedModule* Load(const std::string& path, std::string* error);
   void* Symbol(const char* name) const;
+  // The module's handle (its load address); null once unloaded.
+  HINSTANCE Instance() const;
   const std::string& Path() const { return path_; }
   void Unload();
   ~LoadedModule();

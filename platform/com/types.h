@@ -42,9 +42,10 @@ using COLORREF = uint32_t;
 constexpr VARIANT_BOOL VARIANT_TRUE = -1;
 constexpr VARIANT_BOOL VARIANT_FALSE = 0;
 
-// Currency: a 64-bit integer scaled by 10,000.
+// Currency: a 64-bit integer scaled by 10,000. Kept trivial (no member
+// initializer) so that it can sit in VARIANT's union; write CY{} for zero.
 struct CY {
-  int64_t int64 = 0;
+  int64_t int64;
 };
 
 inline constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }

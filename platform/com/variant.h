@@ -104,7 +104,8 @@ class PLATFORM_API Variant : public VARIANT {
   static Variant ByRef(SHORT* p);  // VT_I2 | VT_BYREF
   static Variant ByRef(LONG* p);
   static Variant ByRef(BSTR* p);
-  static Variant ByRef(VARIANT_BOOL* p);
+  // VARIANT_BOOL and SHORT are one C++ type, so the BOOL reference has its own name.
+  static Variant ByRefBool(VARIANT_BOOL* p);  // VT_BOOL | VT_BYREF
   static Variant ByRef(IDispatch** p);
   static Variant ByRef(VARIANT* p);
   // Takes ownership of a VARIANT (leaves the source VT_EMPTY).

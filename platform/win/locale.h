@@ -28,6 +28,20 @@ constexpr LCTYPE LOCALE_SSHORTDATE = 0x1F;
 constexpr LCTYPE LOCALE_SLONGDATE = 0x20;
 constexpr LCTYPE LOCALE_STIMEFORMAT = 0x1003;
 constexpr LCTYPE LOCALE_INEGNUMBER = 0x1010;
+constexpr LCTYPE LOCALE_ILZERO = 0x12;
+// The AM and PM designators.
+constexpr LCTYPE LOCALE_S1159 = 0x28;
+constexpr LCTYPE LOCALE_S2359 = 0x29;
+// Day names from Monday (+0) to Sunday (+6); month names from January (+0).
+constexpr LCTYPE LOCALE_SDAYNAME1 = 0x2A;
+constexpr LCTYPE LOCALE_SABBREVDAYNAME1 = 0x31;
+constexpr LCTYPE LOCALE_SMONTHNAME1 = 0x38;
+constexpr LCTYPE LOCALE_SABBREVMONTHNAME1 = 0x44;
+constexpr LCTYPE LOCALE_SPOSITIVESIGN = 0x50;
+constexpr LCTYPE LOCALE_SNEGATIVESIGN = 0x51;
+// Flag that may be combined with a type: the locale's own values, not the
+// user's overrides (this system keeps no overrides).
+constexpr LCTYPE LOCALE_NOUSEROVERRIDE = 0x80000000;
 
 constexpr DWORD ERROR_INSUFFICIENT_BUFFER = 122;
 constexpr DWORD ERROR_INVALID_PARAMETER = 87;
@@ -41,8 +55,9 @@ PLATFORM_API void SetLastError(DWORD error);
 
 // Copies the value into `out`, truncated to nothing when it does not fit in
 // `cchMax` characters including the terminator; answers the characters
-// written including the terminator, or 0 (ERROR_INSUFFICIENT_BUFFER,
-// ERROR_INVALID_PARAMETER for an unknown type). cchMax 0 answers the size.
+// written including the terminator, or 0 (ERROR_INSUFFICIENT_BUFFER;
+// ERROR_INVALID_FLAGS for an unknown type; ERROR_INVALID_PARAMETER for an
+// unknown locale or a negative cchMax). cchMax 0 answers the size needed.
 PLATFORM_API int GetLocaleInfo(LCID lcid, LCTYPE type, std::string* out, int cchMax);
 
 struct CURRENCYFMT {

@@ -24,12 +24,14 @@ PLATFORM_API int PumpPostedMessages();
 PLATFORM_API size_t PostedMessageCount();
 PLATFORM_API void ClearMessageQueue();
 
-// Queues a key-down (and nothing else) for the focus window or `w`.
+// Queues a key-down (and nothing else) for `w`, or when null for the focus
+// window (the active one when none has focus; the thread when neither).
 PLATFORM_API void PostKeyDown(HWND w, UINT virtualKey);
 
 // Timers: WM_TIMER with the timer id in wParam goes to the window's procedure
 // each time the interval has passed on the clock, until KillTimer. Setting
 // an id again restarts it. SetTimer answers the id (0 for a null window).
+// Intervals below 10 ms are raised to 10 ms, as on Windows.
 PLATFORM_API UINT_PTR SetTimer(HWND w, UINT_PTR id, UINT elapseMs, void* unused);
 PLATFORM_API BOOL KillTimer(HWND w, UINT_PTR id);
 PLATFORM_API size_t ActiveTimerCount();

@@ -93,10 +93,24 @@ constexpr int SW_SHOW = 5;
 constexpr UINT EM_SETREADONLY = 0x00CF;
 constexpr UINT EM_GETLINECOUNT = 0x00BA;
 
+// Button messages and check states.
+constexpr UINT BM_GETCHECK = 0x00F0;
+constexpr UINT BM_SETCHECK = 0x00F1;
+constexpr WPARAM BST_UNCHECKED = 0;
+constexpr WPARAM BST_CHECKED = 1;
+constexpr WPARAM BST_INDETERMINATE = 2;
+
+// WM_SETTEXT: lParam is a const char* (null: empty). WM_GETTEXT: wParam is
+// the size in bytes of the char buffer in lParam, terminator included; the
+// text is cut at a character boundary and the bytes copied are answered.
+// WM_GETTEXTLENGTH answers the length in bytes.
+
 // Window classes built in: "EDIT" (keeps its text; read-only and multi-line
 // styles), "STATIC", "BUTTON". Any other class name is a plain window whose
 // messages go to `proc` (or nowhere). WM_CREATE is sent before the function
 // returns; a WM_CREATE answer of -1 destroys the window and gives null.
+// After WM_CREATE come WM_SIZE and WM_MOVE, then WM_SHOWWINDOW when the
+// window is created visible, as on Windows.
 PLATFORM_API HWND CreateWindowEx(DWORD exStyle, const char* className, const char* text,
                                  DWORD style, int x, int y, int cx, int cy, HWND parent, UINT id,
                                  WNDPROC proc = {});
@@ -141,8 +155,9 @@ PLATFORM_API LRESULT SendMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 PLATFORM_API BOOL PostMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 // The same name gives the same identifier in every module (0xC000..0xFFFF).
 PLATFORM_API UINT RegisterWindowMessage(const char* name);
-// The default window procedure: WM_SETTEXT/WM_GETTEXT keep the text, the rest
-// answers 0.
+// The default window procedure: WM_SETTEXT/WM_GETTEXT keep the text; for the
+// built-in classes also their own messages (fonts, EM_*, BM_*); WM_CLOSE
+// destroys the window; the rest answers 0.
 PLATFORM_API LRESULT DefWindowProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 
 // Fonts.

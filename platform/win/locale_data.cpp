@@ -1,0 +1,164 @@
+// The values of the three known locales.
+#include "platform/win/locale_data.h"
+
+#include <array>
+
+namespace win_detail {
+namespace {
+
+using Names7 = std::array<const char*, 7>;
+using Names12 = std::array<const char*, 12>;
+
+struct NameTables {
+  Names7 days;  // Monday first, as the locale types count them
+  Names7 abbrevDays;
+  Names12 months;
+  Names12 abbrevMonths;
+};
+
+void AddNames(LocaleData& locale, const NameTables& names) {
+  for (LCTYPE i = 0; i < 7; ++i) {
+    locale.values[LOCALE_SDAYNAME1 + i] = names.days[i];
+    locale.values[LOCALE_SABBREVDAYNAME1 + i] = names.abbrevDays[i];
+  }
+  for (LCTYPE i = 0; i < 12; ++i) {
+    locale.values[LOCALE_SMONTHNAME1 + i] = names.months[i];
+    locale.values[LOCALE_SABBREVMONTHNAME1 + i] = names.abbrevMonths[i];
+  }
+}
+
+LocaleData ChineseChina() {
+  LocaleData l{LCID_ZH_CN,
+               {{LOCALE_SCURRENCY, "¥"},         {LOCALE_ICURRENCY, "0"},
+                {LOCALE_INEGCURR, "2"},          {LOCALE_ICURRDIGITS, "2"},
+                {LOCALE_SMONDECIMALSEP, "."},    {LOCALE_SMONTHOUSANDSEP, ","},
+                {LOCALE_SMONGROUPING, "3;0"},    {LOCALE_SDECIMAL, "."},
+                {LOCALE_STHOUSAND, ","},         {LOCALE_SGROUPING, "3;0"},
+                {LOCALE_IDIGITS, "2"},           {LOCALE_ILZERO, "1"},
+                {LOCALE_INEGNUMBER, "1"},        {LOCALE_SPOSITIVESIGN, ""},
+                {LOCALE_SNEGATIVESIGN, "-"},     {LOCALE_SDATE, "/"},
+                {LOCALE_SSHORTDATE, "yyyy/M/d"}, {LOCALE_SLONGDATE, "yyyy'年'M'月'd'日'"},
+                {LOCALE_STIMEFORMAT, "H:mm:ss"}, {LOCALE_S1159, "上午"},
+                {LOCALE_S2359, "下午"}}};
+  AddNames(
+      l, {{"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"},
+          {"周一", "周二", "周三", "周四", "周五", "周六", "周日"},
+          {"一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月",
+           "十二月"},
+          {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"}});
+  return l;
+}
+
+LocaleData EnglishUnitedStates() {
+  LocaleData l{LCID_EN_US,
+               {{LOCALE_SCURRENCY, "$"},
+                {LOCALE_ICURRENCY, "0"},
+                {LOCALE_INEGCURR, "0"},
+                {LOCALE_ICURRDIGITS, "2"},
+                {LOCALE_SMONDECIMALSEP, "."},
+                {LOCALE_SMONTHOUSANDSEP, ","},
+                {LOCALE_SMONGROUPING, "3;0"},
+                {LOCALE_SDECIMAL, "."},
+                {LOCALE_STHOUSAND, ","},
+                {LOCALE_SGROUPING, "3;0"},
+                {LOCALE_IDIGITS, "2"},
+                {LOCALE_ILZERO, "1"},
+                {LOCALE_INEGNUMBER, "1"},
+                {LOCALE_SPOSITIVESIGN, ""},
+                {LOCALE_SNEGATIVESIGN, "-"},
+                {LOCALE_SDATE, "/"},
+                {LOCALE_SSHORTDATE, "M/d/yyyy"},
+                {LOCALE_SLONGDATE, "dddd, MMMM d, yyyy"},
+                {LOCALE_STIMEFORMAT, "h:mm:ss tt"},
+                {LOCALE_S1159, "AM"},
+                {LOCALE_S2359, "PM"}}};
+  AddNames(l,
+           {{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"},
+            {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"},
+            {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+             "October", "November", "December"},
+            {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}});
+  return l;
+}
+
+LocaleData GermanGermany() {
+  LocaleData l{LCID_DE_DE,
+               {{LOCALE_SCURRENCY, "€"},
+                {LOCALE_ICURRENCY, "3"},
+                {LOCALE_INEGCURR, "8"},
+                {LOCALE_ICURRDIGITS, "2"},
+                {LOCALE_SMONDECIMALSEP, ","},
+                {LOCALE_SMONTHOUSANDSEP, "."},
+                {LOCALE_SMONGROUPING, "3;0"},
+                {LOCALE_SDECIMAL, ","},
+                {LOCALE_STHOUSAND, "."},
+                {LOCALE_SGROUPING, "3;0"},
+                {LOCALE_IDIGITS, "2"},
+                {LOCALE_ILZERO, "1"},
+                {LOCALE_INEGNUMBER, "1"},
+                {LOCALE_SPOSITIVESIGN, ""},
+                {LOCALE_SNEGATIVESIGN, "-"},
+                {LOCALE_SDATE, "."},
+                {LOCALE_SSHORTDATE, "dd.MM.yyyy"},
+                {LOCALE_SLONGDATE, "dddd, d. MMMM yyyy"},
+                {LOCALE_STIMEFORMAT, "HH:mm:ss"},
+                {LOCALE_S1159, "AM"},
+                {LOCALE_S2359, "PM"}}};
+  AddNames(l,
+           {{"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"},
+            {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"},
+            {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
+             "Oktober", "November", "Dezember"},
+            {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"}});
+  return l;
+}
+
+const std::array<LocaleData, 3>& KnownLocales() {
+  static const std::array<LocaleData, 3> locales{ChineseChina(), EnglishUnitedStates(),
+                                                 GermanGermany()};
+  return locales;
+}
+
+}  // namespace
+
+const std::string& LocaleData::Get(LCTYPE type) const {
+  static const std::string none;
+  auto found = values.find(type);
+  return found == values.end() ? none : found->second;
+}
+
+const LocaleData* FindLocale(LCID lcid) {
+  constexpr LCID kNeutral = 0;
+  if (lcid == LOCALE_USER_DEFAULT_ID || lcid == LOCALE_SYSTEM_DEFAULT_ID || lcid == kNeutral) {
+    lcid = GetUserDefaultLCID();
+  }
+  for (const LocaleData& locale : KnownLocales()) {
+    if (locale.lcid == lcid) return &locale;
+  }
+  return nullptr;
+}
+
+int CountCharacters(const std::string& text) {
+  int count = 0;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  return count;
+}
+
+int Fail(DWORD error) {
+  SetLastError(error);
+  return 0;
+}
+
+int ReturnText(const std::string& text, std::string* out, int cchMax) {
+  if (cchMax < 0 || (cchMax > 0 && !out)) return Fail(ERROR_INVALID_PARAMETER);
+  const int needed = CountCharacters(text) + 1;
+  if (cchMax == 0) return needed;
+  if (needed > cchMax) {
+    out->clear();
+    return Fail(ERROR_INSUFFICIENT_BUFFER);
+  }
+  *out = text;
+  return needed;
+}
+
+}  // namespace win_detail

@@ -1,0 +1,145 @@
+// The scripted responder: matches each request against the next step.
+#include "platform/win/scripted_responder.h"
+
+namespace {
+
+constexpr UINT kButtonsMask = 0x0F;
+constexpr UINT kAbortRetryIgnore = 0x2;
+
+// The answer of a box dismissed without choosing: its Cancel, No or Abort.
+int RefusalFor(UINT type) {
+  switch (type & kButtonsMask) {
+    case MB_OK:
+      return IDOK;
+    case MB_YESNO:
+      return IDNO;
+    case kAbortRetryIgnore:
+      return IDABORT;
+    default:
+      return IDCANCEL;
+  }
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return part.empty() || text.find(part) != std::string::npos;
+}
+
+std::string DescribeBox(const MessageBoxRequest& r) {
+  return "message box: " + r.caption + ": " + r.text;
+}
+
+std::string DescribeDialog(const ModalDialogRequest& r) {
+  return "dialog " + std::to_string(r.templateId) + ": " + r.caption;
+}
+
+}  // namespace
+
+std::string ScriptedResponder::Step::Describe() const {
+  if (!isDialog) {
+    return "message box with text containing \"" + textPart + "\" and caption containing \"" +
+           captionPart + "\"";
+  }
+  if (templateId) return "dialog " + std::to_string(templateId);
+  return "dialog \"" + captionPart + "\"";
+}
+
+ScriptedResponder& ScriptedResponder::ExpectMessageBox(std::string textPart, int answer,
+                                                       std::string captionPart) {
+  Step step;
+  step.textPart = std::move(textPart);
+  step.captionPart = std::move(captionPart);
+  step.answer = answer;
+  script_.push_back(std::move(step));
+  return *this;
+}
+
+ScriptedResponder& ScriptedResponder::ExpectDialog(UINT templateId, INT_PTR answer,
+                                                   DialogDriver drive) {
+  Step step;
+  step.isDialog = true;
+  step.templateId = templateId;
+  step.answer = answer;
+  step.drive = std::move(drive);
+  script_.push_back(std::move(step));
+  return *this;
+}
+
+ScriptedResponder& ScriptedResponder::ExpectDialogCaption(std::string caption, INT_PTR answer,
+                                                          DialogDriver drive) {
+  Step step;
+  step.isDialog = true;
+  step.captionPart = std::move(caption);
+  step.answer = answer;
+  step.drive = std::move(drive);
+  script_.push_back(std::move(step));
+  return *this;
+}
+
+int ScriptedResponder::OnMessageBox(const MessageBoxRequest& request) {
+  log_.push_back(DescribeBox(request));
+  const bool matches = !script_.empty() && !script_.front().isDialog &&
+                       Contains(request.text, script_.front().textPart) &&
+                       Contains(request.caption, script_.front().captionPart);
+  if (!matches) {
+    const std::string next = script_.empty() ? "nothing" : script_.front().Describe();
+    unexpected_.push_back("unexpected " + DescribeBox(request) + " (expected " + next + ")");
+    const int refusal = RefusalFor(request.type);
+    messageBoxes_.push_back({request, refusal, false});
+    return refusal;
+  }
+  const int answer = static_cast<int>(script_.front().answer);
+  script_.pop_front();
+  messageBoxes_.push_back({request, answer, true});
+  return answer;
+}
+
+void ScriptedResponder::OnModalDialog(ModalDialogRequest& request) {
+  log_.push_back(DescribeDialog(request));
+  bool matches = !script_.empty() && script_.front().isDialog;
+  if (matches) {
+    const Step& next = script_.front();
+    matches = next.templateId ? next.templateId == request.templateId
+                              : next.captionPart == request.caption;
+  }
+
+  // Note what the dialog ends with, whoever ends it.
+  std::optional<INT_PTR> result;
+  bool endCalled = false;
+  auto originalEnd = request.end;
+  request.end = [&result, &endCalled, originalEnd](INT_PTR r) {
+    result = r;
+    endCalled = true;
+    if (originalEnd) originalEnd(r);
+  };
+  auto ended = [&] { return endCalled || (request.ended && request.ended()); };
+
+  if (!matches) {
+    const std::string next = script_.empty() ? "nothing" : script_.front().Describe();
+    unexpected_.push_back("unexpected " + DescribeDialog(request) + " (expected " + next + ")");
+    if (!ended()) request.end(IDCANCEL);
+    dialogs_.push_back({request.templateId, request.caption, result, false});
+  } else {
+    Step step = std::move(script_.front());
+    script_.pop_front();
+    if (step.drive) step.drive(request);
+    if (!ended()) request.end(step.answer);
+    dialogs_.push_back({request.templateId, request.caption, result, true});
+  }
+  request.end = originalEnd;
+}
+
+std::string ScriptedResponder::Problems() const {
+  std::string problems;
+  for (const std::string& line : unexpected_) problems += line + "\n";
+  for (const Step& step : script_) problems += "not asked: " + step.Describe() + "\n";
+  return problems;
+}
+
+void ScriptedResponder::Reset() {
+  script_.clear();
+  messageBoxes_.clear();
+  dialogs_.clear();
+  beeps_.clear();
+  log_.clear();
+  unexpected_.clear();
+}

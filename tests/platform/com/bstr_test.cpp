@@ -1,0 +1,81 @@
+#include "platform/com/bstr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+TEST(Bstr, KeepsByteLengthAndTerminator) {
+  long live = SysLiveStringCount();
+  BSTR s = SysAllocString("合同 list");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(SysStringLen(s), std::strlen("合同 list"));
+  EXPECT_EQ(s[SysStringLen(s)], '\0');
+  EXPECT_EQ(SysLiveStringCount(), live + 1);
+  SysFreeString(s);
+  EXPECT_EQ(SysLiveStringCount(), live);
+}
+
+TEST(Bstr, NullTextGivesNullAndNullIsEmpty) {
+  long live = SysLiveStringCount();
+  EXPECT_EQ(SysAllocString(nullptr), nullptr);
+  EXPECT_EQ(SysStringLen(nullptr), 0u);
+  SysFreeString(nullptr);
+  EXPECT_EQ(SysLiveStringCount(), live);
+}
+
+TEST(Bstr, LengthFormsKeepEmbeddedNulls) {
+  const char bytes[] = {'a', '\0', 'b'};
+  BSTR s = SysAllocStringLen(bytes, 3);
+  EXPECT_EQ(SysStringLen(s), 3u);
+  EXPECT_EQ(BstrToString(s), std::string(bytes, 3));
+  SysFreeString(s);
+  // A null source gives a zero-filled text of that length.
+  BSTR z = SysAllocStringLen(nullptr, 4);
+  EXPECT_EQ(BstrToString(z), std::string(4, '\0'));
+  SysFreeString(z);
+  BSTR v = SysAllocStdString(std::string_view("xyz", 2));
+  EXPECT_EQ(BstrToString(v), "xy");
+  SysFreeString(v);
+}
+
+TEST(Bstr, ReAllocFromItsOwnText) {
+  long live = SysLiveStringCount();
+  BSTR s = SysAllocString("abcdef");
+  ASSERT_TRUE(SysReAllocString(&s, s + 2));
+  EXPECT_EQ(BstrToString(s), "cdef");
+  ASSERT_TRUE(SysReAllocString(&s, nullptr));
+  EXPECT_EQ(s, nullptr);
+  EXPECT_EQ(SysLiveStringCount(), live);
+  EXPECT_FALSE(SysReAllocString(nullptr, "x"));
+}
+
+TEST(Bstr, OwnerCopiesAndFrees) {
+  long live = SysLiveStringCount();
+  {
+    Bstr a("text");
+    Bstr b = a;
+    EXPECT_NE(a.Get(), b.Get());
+    EXPECT_EQ(b.Str(), "text");
+    Bstr c = std::move(b);
+    EXPECT_EQ(b.Get(), nullptr);
+    EXPECT_TRUE(b.Empty());
+    *c.Put() = SysAllocString("other");
+    EXPECT_EQ(c.Str(), "other");
+    BSTR raw = a.Detach();
+    Bstr adopted = Bstr::Adopt(raw);
+    EXPECT_EQ(adopted.Str(), "text");
+  }
+  EXPECT_EQ(SysLiveStringCount(), live);
+}
+
+TEST(TextLength, CountsCodePoints) {
+  EXPECT_EQ(TextLength(""), 0u);
+  EXPECT_EQ(TextLength("abc"), 3u);
+  EXPECT_EQ(TextLength("合同"), 2u);
+  EXPECT_EQ(TextLength("¥1,234.56"), 9u);
+  EXPECT_EQ(TextLength("😀x"), 2u);
+}
+
+}  // namespace
