@@ -1,0 +1,173 @@
+// Reading and binding column values: dates are DATE serials and currency is
+// stored as a number rounded to four decimals, so that SQL that compares or
+// sums amounts sees them unscaled.
+#include "hostapp/db/column_values.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+#include "hostapp/db/contact_db.h"
+#include "hostapp/db/guid_text.h"
+
+namespace hostapp {
+namespace {
+
+Variant TextValue(sqlite3_stmt* stmt, int i) {
+  const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+  const int bytes = sqlite3_column_bytes(stmt, i);
+  return Variant(std::string(text ? text : "", size_t(bytes)));
+}
+
+// The value as SQLite holds it, for expression columns.
+Variant NaturalValue(sqlite3_stmt* stmt, int i) {
+  switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_NULL:
+      return Variant::Null();
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 v = sqlite3_column_int64(stmt, i);
+      if (v >= std::numeric_limits<LONG>::min() && v <= std::numeric_limits<LONG>::max())
+        return Variant(LONG(v));
+      return Variant(double(v));
+    }
+    case SQLITE_FLOAT:
+      return Variant(sqlite3_column_double(stmt, i));
+    default:
+      return TextValue(stmt, i);
+  }
+}
+
+bool IsNumeric(int storage) { return storage == SQLITE_INTEGER || storage == SQLITE_FLOAT; }
+
+}  // namespace
+
+Variant ReadColumnValue(sqlite3_stmt* stmt, int i, ColumnType type) {
+  const int storage = sqlite3_column_type(stmt, i);
+  if (storage == SQLITE_NULL) return Variant::Null();
+  switch (type) {
+    case ColumnType::kText:
+    case ColumnType::kMemo:
+    case ColumnType::kGuid:
+      return TextValue(stmt, i);
+    case ColumnType::kDate:
+      if (IsNumeric(storage)) return Variant::Date(sqlite3_column_double(stmt, i));
+      break;
+    case ColumnType::kCurrency:
+      if (IsNumeric(storage)) {
+        const double d = sqlite3_column_double(stmt, i);
+        if (std::fabs(d) < 9.2e14) return Variant(CurrencyFromDouble(d));
+      }
+      break;
+    case ColumnType::kYesNo:
+      if (IsNumeric(storage)) return Variant::Bool(sqlite3_column_double(stmt, i) != 0);
+      break;
+    case ColumnType::kShort:
+      if (storage == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, i);
+        if (v >= -32768 && v <= 32767) return Variant(SHORT(v));
+      }
+      break;
+    case ColumnType::kLong:
+      if (storage == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, i);
+        if (v >= std::numeric_limits<LONG>::min() && v <= std::numeric_limits<LONG>::max())
+          return Variant(LONG(v));
+      }
+      break;
+    case ColumnType::kDouble:
+      if (IsNumeric(storage)) return Variant(sqlite3_column_double(stmt, i));
+      break;
+    case ColumnType::kNone:
+      break;
+  }
+  // A value that does not fit its column's type is given as it is stored.
+  return NaturalValue(stmt, i);
+}
+
+bool BindColumnValue(sqlite3_stmt* stmt, int index, const VARIANT& v) {
+  switch (v.vt) {
+    case VT_NULL:
+    case VT_EMPTY:
+      return sqlite3_bind_null(stmt, index) == SQLITE_OK;
+    case VT_BSTR:
+      return sqlite3_bind_text(stmt, index, v.bstrVal ? v.bstrVal : "",
+                               int(SysStringLen(v.bstrVal)), SQLITE_TRANSIENT) == SQLITE_OK;
+    case VT_DATE:
+      return sqlite3_bind_double(stmt, index, v.date) == SQLITE_OK;
+    case VT_CY:
+      return sqlite3_bind_double(stmt, index, CurrencyToDouble(v.cyVal)) == SQLITE_OK;
+    case VT_BOOL:
+      return sqlite3_bind_int(stmt, index, v.boolVal ? -1 : 0) == SQLITE_OK;
+    case VT_I2:
+      return sqlite3_bind_int(stmt, index, v.iVal) == SQLITE_OK;
+    case VT_I4:
+      return sqlite3_bind_int(stmt, index, v.lVal) == SQLITE_OK;
+    case VT_R8:
+      return sqlite3_bind_double(stmt, index, v.dblVal) == SQLITE_OK;
+    default:
+      return false;
+  }
+}
+
+// Converts what a caller gives for a column into the value the column holds.
+HRESULT ConvertForColumn(ColumnType type, const VARIANT& in, Variant* out) {
+  VARTYPE base = VARTYPE(in.vt & ~VT_BYREF);
+  const VARIANT* src = &in;
+  if (in.vt == (VT_VARIANT | VT_BYREF)) {
+    if (!in.pvarVal) return DISP_E_TYPEMISMATCH;
+    src = in.pvarVal;
+    base = src->vt;
+  }
+  if (base == VT_NULL || base == VT_EMPTY) {
+    *out = Variant::Null();
+    return S_OK;
+  }
+  Variant converted;
+  VARTYPE target = VT_EMPTY;
+  switch (type) {
+    case ColumnType::kText:
+    case ColumnType::kMemo:
+    case ColumnType::kGuid:
+      target = VT_BSTR;
+      break;
+    case ColumnType::kDate:
+      target = VT_DATE;
+      break;
+    case ColumnType::kCurrency:
+      target = VT_CY;
+      break;
+    case ColumnType::kYesNo:
+      target = VT_BOOL;
+      break;
+    case ColumnType::kShort:
+      target = VT_I2;
+      break;
+    case ColumnType::kLong:
+      target = VT_I4;
+      break;
+    case ColumnType::kDouble:
+      target = VT_R8;
+      break;
+    case ColumnType::kNone:
+      target = base;
+      break;
+  }
+  if (type == ColumnType::kGuid && base != VT_BSTR) return DISP_E_TYPEMISMATCH;
+  HRESULT hr = VariantChangeType(&converted, src, 0, target);
+  if (FAILED(hr)) return hr == DISP_E_OVERFLOW ? hr : DISP_E_TYPEMISMATCH;
+  if (type == ColumnType::kGuid) {
+    const std::string text = BstrToString(converted.bstrVal);
+    if (text.empty()) {
+      *out = Variant::Null();
+      return S_OK;
+    }
+    std::string literal;
+    if (!NormalizeGuidLiteral(text, &literal)) return DISP_E_TYPEMISMATCH;
+    converted = Variant(literal);
+  }
+  *out = std::move(converted);
+  return S_OK;
+}
+
+}  // namespace hostapp

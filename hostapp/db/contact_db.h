@@ -1,0 +1,146 @@
+// The host's contact database: a SQLite file whose tables are created from
+// one schema, queried in the Jet SQL dialect (translated before SQLite runs
+// it), with values read back as VARIANTs typed by the columns' declared types.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hostapp/db/column_type.h"
+#include "platform/com/variant.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace hostapp {
+
+// One column of a table: its name and declared type.
+struct ColumnInfo {
+  std::string name;
+  ColumnType type = ColumnType::kNone;
+};
+
+// A SELECT run step by step. Values of the current row are read when the
+// cursor arrives on it; Materialize reads the rest into memory and ends the
+// statement so that the connection may write the tables being read.
+class DbCursor {
+ public:
+  ~DbCursor();
+  DbCursor(const DbCursor&) = delete;
+  DbCursor& operator=(const DbCursor&) = delete;
+
+  bool AtEnd() const { return atEnd_; }
+  // Moves to the next row (or to the end); false with a reason on an error.
+  bool Next(std::string* error);
+  // Reads every remaining row into memory and finalises the statement.
+  bool Materialize(std::string* error);
+
+  size_t ColumnCount() const { return columns_.size(); }
+  const std::string& ColumnName(size_t i) const { return columns_[i].name; }
+  ColumnType DeclaredType(size_t i) const { return columns_[i].type; }
+  // The first column of that name without regard to case; a "Table." prefix
+  // of `name` is ignored. -1 when there is none.
+  int FindColumn(std::string_view name) const;
+  // A value of the current row (VT_EMPTY at the end).
+  const Variant& Value(size_t i) const;
+  // Replaces a value of the current row in memory (after the row was written).
+  void SetValue(size_t i, const Variant& v);
+  // The rowid of the current row's key table, when the cursor was opened with
+  // a key table; 0 otherwise.
+  int64_t RowId() const { return rowId_; }
+  // Rows arrived on so far, counting the current one.
+  int64_t RowsRead() const { return rowsRead_; }
+
+ private:
+  friend class ContactDb;
+  DbCursor() = default;
+  bool ReadCurrent();
+
+  sqlite3_stmt* stmt_ = nullptr;
+  bool hasKey_ = false;
+  bool atEnd_ = true;
+  int64_t rowId_ = 0;
+  int64_t rowsRead_ = 0;
+  std::vector<ColumnInfo> columns_;
+  std::vector<Variant> current_;
+  // Rows read ahead by Materialize, each with its rowid in front.
+  std::vector<std::pair<int64_t, std::vector<Variant>>> buffered_;
+  size_t bufferedNext_ = 0;
+  bool materialized_ = false;
+};
+
+class ContactDb {
+ public:
+  // A new database file at `path` (an existing file is replaced) with the
+  // schema and either the demo data or only the one default user.
+  static std::unique_ptr<ContactDb> Create(const std::string& path, bool demoData,
+                                           std::string* error);
+  // An existing database file.
+  static std::unique_ptr<ContactDb> Open(const std::string& path, std::string* error);
+  ~ContactDb();
+  ContactDb(const ContactDb&) = delete;
+  ContactDb& operator=(const ContactDb&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+  // Runs one Jet statement (translated); false with a reason when refused.
+  bool Execute(const std::string& jetSql, std::string* error);
+  // Runs one Jet SELECT and gives its column names and every row.
+  bool Query(const std::string& jetSql, std::vector<std::string>* columns,
+             std::vector<std::vector<Variant>>* rows, std::string* error);
+  // Runs an already translated statement (SQLite dialect).
+  bool ExecuteNative(const std::string& sql, std::string* error);
+  // Rows changed by the last statement that wrote.
+  int64_t LastChanges() const;
+
+  // A cursor over one Jet SELECT, on its first row. With `keyTable` set the
+  // rowid of that table (the only one in the FROM clause) comes with each row.
+  std::unique_ptr<DbCursor> OpenCursor(const std::string& jetSql, const std::string& keyTable,
+                                       std::string* error);
+
+  // Adds a user (no change when the GUID is already present). `guidLiteral`
+  // is a Jet GUID literal or braced GUID; `groups` are group names, created
+  // when new.
+  bool AddUser(const std::string& guidLiteral, const std::string& name, int level,
+               const std::vector<std::string>& groups, std::string* error);
+  // The Jet GUID literal of the default user: the only user of an empty
+  // database, the current user of the demo data.
+  std::string DefaultUserGuid() const;
+
+  // The columns of a table in order; false when there is no such table.
+  bool TableColumns(const std::string& table, std::vector<ColumnInfo>* columns) const;
+  // Writes through bound parameters. Values must already have their
+  // columns' storage form (see ToStorage).
+  bool InsertRow(const std::string& table, const std::vector<std::string>& names,
+                 const std::vector<Variant>& values, int64_t* rowId, std::string* error);
+  bool UpdateRow(const std::string& table, int64_t rowId, const std::vector<std::string>& names,
+                 const std::vector<Variant>& values, std::string* error);
+  bool DeleteRow(const std::string& table, int64_t rowId, std::string* error);
+  // Reads named columns of one row back as typed values.
+  bool ReadRow(const std::string& table, int64_t rowId, const std::vector<std::string>& names,
+               std::vector<Variant>* values, std::string* error);
+
+  sqlite3* Handle() const { return db_; }
+
+ private:
+  ContactDb() = default;
+  bool Prepare(const std::string& sql, sqlite3_stmt** stmt, std::string* error) const;
+
+  sqlite3* db_ = nullptr;
+  std::string path_;
+};
+
+// Converts a value given for a column of type `type` to the value read back
+// from that column (VT_DATE for a date, VT_CY for currency...). VT_NULL and
+// VT_EMPTY give VT_NULL. DISP_E_TYPEMISMATCH (or DISP_E_OVERFLOW) when it does
+// not convert.
+HRESULT ConvertForColumn(ColumnType type, const VARIANT& in, Variant* out);
+
+// How the `query` command prints a value: "NULL", "True"/"False", dates as
+// "yyyy/MM/dd" (with " HH:mm:ss" when there is a time), currency as plain
+// decimal, numbers in shortest form, texts as they are.
+std::string ValueToText(const VARIANT& v);
+
+}  // namespace hostapp

@@ -1,0 +1,109 @@
+// The keyed collection.
+#include "hostapp/objects/host_collection.h"
+
+#include "hostapp/objects/dispatch_util.h"
+#include "hostapp/objects/host_objects.h"
+
+namespace hostapp {
+namespace {
+
+// The VARIANT itself, or what a by-reference VARIANT points to.
+const VARIANT* Deref(const VARIANT& v) { return v.vt == (VT_VARIANT | VT_BYREF) ? v.pvarVal : &v; }
+
+bool IsMissing(const VARIANT* v) {
+  return !v || v->vt == VT_EMPTY || (v->vt == VT_ERROR && v->scode == DISP_E_PARAMNOTFOUND);
+}
+
+std::string Folded(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = char(c + 32);
+  return s;
+}
+
+}  // namespace
+
+HRESULT HostCollection::Item(VARIANT index, VARIANT* item) {
+  if (!item) return E_POINTER;
+  VariantInit(item);
+  const VARIANT* v = Deref(index);
+  if (!v) return DISP_E_BADINDEX;
+  const VARTYPE base = VARTYPE(v->vt & ~VT_BYREF);
+  size_t position;
+  if (base == VT_BSTR) {
+    std::string key;
+    if (!Variant(*v).ToString(&key)) return DISP_E_TYPEMISMATCH;
+    auto it = keys_.find(Folded(key));
+    if (it == keys_.end()) return DISP_E_BADINDEX;
+    position = it->second;
+  } else {
+    Variant number;
+    if (FAILED(VariantChangeType(&number, v, 0, VT_R8))) return DISP_E_TYPEMISMATCH;
+    const double n = number.dblVal;
+    if (!(n >= 1 && n <= double(items_.size()))) return DISP_E_BADINDEX;
+    position = size_t(n) - 1;
+  }
+  return VariantCopy(item, &items_[position]);
+}
+
+HRESULT HostCollection::Add(VARIANT item, VARIANT key, VARIANT before, VARIANT after) {
+  if (!IsMissing(Deref(before)) || !IsMissing(Deref(after)))
+    return E_NOTIMPL;  // items are only added at the end
+  const VARIANT* k = Deref(key);
+  std::string folded;
+  const bool keyed = !IsMissing(k);
+  if (keyed) {
+    std::string text;
+    if (!k || !Variant(*k).ToString(&text)) return DISP_E_TYPEMISMATCH;
+    folded = Folded(text);
+    if (keys_.count(folded)) return E_INVALIDARG;  // the key is already held
+  }
+  const VARIANT* value = Deref(item);
+  if (!value) return E_INVALIDARG;
+  Variant copy;
+  // A by-reference item is stored as the value it points to.
+  HRESULT hr = (value->vt & VT_BYREF)
+                   ? VariantChangeType(&copy, value, 0, VARTYPE(value->vt & ~VT_BYREF))
+                   : VariantCopy(&copy, value);
+  if (FAILED(hr)) return hr;
+  items_.push_back(std::move(copy));
+  if (keyed) keys_.emplace(std::move(folded), items_.size() - 1);
+  return S_OK;
+}
+
+HRESULT HostCollection::Count(SHORT* count) {
+  if (!count) return E_POINTER;
+  *count = items_.size() > 32767 ? SHORT(32767) : SHORT(items_.size());
+  return S_OK;
+}
+
+const DispatchTable<HostCollection>& HostCollection::Dispatch() {
+  using Self = HostCollection;
+  static const DispatchTable<Self> table{
+      Getter<Self>(0, "Item",
+                   [](Self& s, const DispArgs& a, Variant* r) {
+                     VARIANT v;
+                     HRESULT hr = s.Item(ArgOrMissing(a, 0), &v);
+                     if (SUCCEEDED(hr)) *r = Variant::Adopt(&v);
+                     return hr;
+                   }),
+      Method<Self>(1, "Add",
+                   [](Self& s, const DispArgs& a, Variant*) {
+                     return s.Add(ArgOrMissing(a, 0), ArgOrMissing(a, 1), ArgOrMissing(a, 2),
+                                  ArgOrMissing(a, 3));
+                   }),
+      Getter<Self>(2, "Count",
+                   [](Self& s, const DispArgs&, Variant* r) {
+                     SHORT count = 0;
+                     HRESULT hr = s.Count(&count);
+                     if (SUCCEEDED(hr)) *r = Variant(count);
+                     return hr;
+                   }),
+  };
+  return table;
+}
+
+ComPtr<IHostCollection> CreateHostCollection() {
+  return ComPtr<IHostCollection>::Adopt(new HostCollection());
+}
+
+}  // namespace hostapp

@@ -1,0 +1,29 @@
+// The host's keyed collection: items counted from 1, each with an optional
+// key that no other item holds (keys compare without regard to ASCII case).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/host/host_interfaces.h"
+
+namespace hostapp {
+
+class HostCollection : public DispatchObject<HostCollection, IHostCollection> {
+ public:
+  static const DispatchTable<HostCollection>& Dispatch();
+
+  HRESULT Item(VARIANT index, VARIANT* item) override;
+  HRESULT Add(VARIANT item, VARIANT key, VARIANT before, VARIANT after) override;
+  // At most 32767; Size() gives the full count.
+  HRESULT Count(SHORT* count) override;
+
+  int64_t Size() const { return int64_t(items_.size()); }
+
+ private:
+  std::vector<Variant> items_;
+  std::unordered_map<std::string, size_t> keys_;  // folded key -> position
+};
+
+}  // namespace hostapp

@@ -1,0 +1,164 @@
+// The list of strings.
+#include "hostapp/objects/string_array.h"
+
+#include <algorithm>
+
+#include "hostapp/objects/dispatch_util.h"
+#include "hostapp/objects/host_objects.h"
+
+namespace hostapp {
+namespace {
+
+constexpr size_t kMaxItems = 32767;  // what a SHORT index reaches
+
+HRESULT OutText(const std::string& text, BSTR* out) {
+  if (!out) return E_POINTER;
+  *out = SysAllocStdString(text);
+  return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+}  // namespace
+
+HRESULT StringArray::Count(SHORT* count) {
+  if (!count) return E_POINTER;
+  *count = SHORT(items_.size());
+  return S_OK;
+}
+
+HRESULT StringArray::SetDelimiter(BSTR delimiter) {
+  std::string d = BstrToString(delimiter);
+  if (d.empty()) return E_INVALIDARG;
+  delimiter_ = std::move(d);
+  return S_OK;
+}
+
+HRESULT StringArray::GetDelimiter(BSTR* delimiter) { return OutText(delimiter_, delimiter); }
+
+HRESULT StringArray::Item(SHORT index, BSTR* text) {
+  if (!text) return E_POINTER;
+  *text = nullptr;
+  if (index < 1 || size_t(index) > items_.size()) return DISP_E_BADINDEX;
+  return OutText(items_[size_t(index) - 1], text);
+}
+
+HRESULT StringArray::Append(BSTR text, SHORT* index) {
+  if (index) *index = 0;
+  // Refused rather than kept where no index could reach it.
+  if (items_.size() >= kMaxItems) return E_OUTOFMEMORY;
+  items_.push_back(BstrToString(text));
+  if (index) *index = SHORT(items_.size());
+  return S_OK;
+}
+
+HRESULT StringArray::Sort() {
+  // Ordinal: std::string compares bytes as unsigned characters.
+  std::sort(items_.begin(), items_.end());
+  return S_OK;
+}
+
+HRESULT StringArray::GetPart(SHORT index, SHORT part, BSTR* text) {
+  if (!text) return E_POINTER;
+  *text = nullptr;
+  if (index < 1 || size_t(index) > items_.size()) return DISP_E_BADINDEX;
+  if (part < 1) return E_INVALIDARG;
+  const std::string& item = items_[size_t(index) - 1];
+  size_t start = 0;
+  for (SHORT p = 1; p < part; ++p) {
+    const size_t next = item.find(delimiter_, start);
+    if (next == std::string::npos) return OutText("", text);  // beyond the last part
+    start = next + delimiter_.size();
+  }
+  const size_t end = item.find(delimiter_, start);
+  return OutText(item.substr(start, end == std::string::npos ? std::string::npos : end - start),
+                 text);
+}
+
+HRESULT StringArray::Init(SHORT* ready) {
+  if (!ready) return E_POINTER;
+  *ready = 1;
+  return S_OK;
+}
+
+namespace {
+
+HRESULT BstrResult(HRESULT hr, BSTR text, Variant* r) {
+  if (SUCCEEDED(hr)) *r = AdoptBstr(text);
+  return hr;
+}
+
+}  // namespace
+
+const DispatchTable<StringArray>& StringArray::Dispatch() {
+  using Self = StringArray;
+  static const DispatchTable<Self> table{
+      Getter<Self>(1, "Count",
+                   [](Self& s, const DispArgs&, Variant* r) {
+                     SHORT count = 0;
+                     HRESULT hr = s.Count(&count);
+                     if (SUCCEEDED(hr)) *r = Variant(count);
+                     return hr;
+                   }),
+      Method<Self>(2, "SetDelimiter",
+                   [](Self& s, const DispArgs& a, Variant*) {
+                     Bstr d;
+                     HRESULT hr = ArgBstr(a, 0, &d);
+                     return FAILED(hr) ? hr : s.SetDelimiter(d.Get());
+                   }),
+      Getter<Self>(3, "Item",
+                   [](Self& s, const DispArgs& a, Variant* r) {
+                     SHORT index = 0;
+                     HRESULT hr = a.GetShort(0, &index);
+                     if (FAILED(hr)) return hr;
+                     BSTR text = nullptr;
+                     return BstrResult(s.Item(index, &text), text, r);
+                   }),
+      Method<Self>(4, "Append",
+                   [](Self& s, const DispArgs& a, Variant* r) {
+                     Bstr text;
+                     HRESULT hr = ArgBstr(a, 0, &text);
+                     if (FAILED(hr)) return hr;
+                     SHORT index = 0;
+                     hr = s.Append(text.Get(), &index);
+                     if (SUCCEEDED(hr)) *r = Variant(index);
+                     return hr;
+                   }),
+      Method<Self>(5, "Sort", [](Self& s, const DispArgs&, Variant*) { return s.Sort(); }),
+      Method<Self>(6, "GetPart",
+                   [](Self& s, const DispArgs& a, Variant* r) {
+                     SHORT index = 0, part = 0;
+                     HRESULT hr = a.GetShort(0, &index);
+                     if (SUCCEEDED(hr)) hr = a.GetShort(1, &part);
+                     if (FAILED(hr)) return hr;
+                     BSTR text = nullptr;
+                     return BstrResult(s.GetPart(index, part, &text), text, r);
+                   }),
+      Method<Self>(7, "Init",
+                   [](Self& s, const DispArgs&, Variant* r) {
+                     SHORT ready = 0;
+                     HRESULT hr = s.Init(&ready);
+                     if (SUCCEEDED(hr)) *r = Variant(ready);
+                     return hr;
+                   }),
+      Getter<Self>(8, "GetDelimiter",
+                   [](Self& s, const DispArgs&, Variant* r) {
+                     BSTR text = nullptr;
+                     return BstrResult(s.GetDelimiter(&text), text, r);
+                   }),
+      // The name the list control's wrapper uses for Append.
+      Method<Self>(9, "AddItem",
+                   [](Self& s, const DispArgs& a, Variant* r) {
+                     Bstr text;
+                     HRESULT hr = ArgBstr(a, 0, &text);
+                     if (FAILED(hr)) return hr;
+                     SHORT index = 0;
+                     hr = s.Append(text.Get(), &index);
+                     if (SUCCEEDED(hr)) *r = Variant(index);
+                     return hr;
+                   }),
+  };
+  return table;
+}
+
+ComPtr<IStringArray> CreateStringArray() { return ComPtr<IStringArray>::Adopt(new StringArray()); }
+
+}  // namespace hostapp

@@ -1,0 +1,66 @@
+// The workspace: the current user, the contact database, and the user's
+// security clause for contact queries. Also the users themselves.
+#pragma once
+#include <string>
+
+#include "hostapp/host_context.h"
+#include "platform/tlx/host_hooks.h"
+
+namespace hostapp {
+
+class WorkSpace : public DispatchObject<WorkSpace, IWorkSpace, ISecurityClauseProvider> {
+ public:
+  explicit WorkSpace(HostContext* ctx) : ctx_(ctx) {}
+  static const DispatchTable<WorkSpace>& Dispatch();
+
+  HRESULT GetCurrentUser(IUser** user) override;
+  HRESULT GetContactDatabase(IContactDatabase** database) override;
+  HRESULT AppendSecurityClause(BSTR table, BSTR* sql) override;
+
+ private:
+  // The current user's GUID as a Jet literal; empty when there is none.
+  std::string CurrentUserLiteral() const;
+
+  HostContext* ctx_;
+};
+
+// One user as read from the Users table.
+struct UserRecord {
+  std::string guid;  // Jet literal
+  std::string name;
+  std::string displayName;
+  SHORT level = 0;
+  std::string groups;  // the group GUID literals one after another
+};
+
+class User : public DispatchObject<User, IUser> {
+ public:
+  explicit User(UserRecord record) : r_(std::move(record)) {}
+  static const DispatchTable<User>& Dispatch();
+
+  HRESULT GetGUID(BSTR* guid) override;
+  HRESULT GetName(BSTR* name) override;
+  HRESULT GetDisplayName(BSTR* name) override;
+  HRESULT GetLevel(SHORT* level) override;
+  HRESULT GetGroups(BSTR* groups) override;
+
+ private:
+  UserRecord r_;
+};
+
+class UserDatabase : public DispatchObject<UserDatabase, IUserDatabase> {
+ public:
+  explicit UserDatabase(HostContext* ctx) : ctx_(ctx) {}
+  static const DispatchTable<UserDatabase>& Dispatch();
+
+  HRESULT GetDisplayText(BSTR userGuid, BSTR* text) override;
+  HRESULT FindUser(BSTR userGuid, IUser** user) override;
+
+ private:
+  HostContext* ctx_;
+};
+
+// Reads a user by GUID (any GUID form); false when there is none.
+bool ReadUser(HostContext* ctx, const std::string& guid, UserRecord* out);
+
+}  // namespace hostapp

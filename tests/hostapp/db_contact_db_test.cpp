@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "hostapp/db/date_serial.h"
+#include "hostapp/db/demo_data.h"
+#include "objects_fixture.h"
+
+namespace hostapp {
+namespace {
+
+using ContactDbTest = DemoDatabaseTest;
+
+struct TypeCase {
+  const char* jet;  // one column, one row
+  VARTYPE vt;
+  const char* text;  // ValueToText of the value
+};
+
+// Every declared type, and expression columns, read back as their VARIANT
+// types; after reopening, so the types come from the file itself.
+TEST_F(ContactDbTest, ValuesComeBackTypedByDeclaredTypesAfterReopening) {
+  ASSERT_TRUE(
+      db_->Execute("UPDATE KVR_Data SET Comment = 'x' WHERE ContractNum = 'HT-2026-001'", nullptr));
+  db_.reset();
+  std::string error;
+  db_ = ContactDb::Open(Path(), &error);
+  ASSERT_TRUE(db_) << error;
+  const std::string d1 = DemoGuid("D0000000", 1);
+  const TypeCase cases[] = {
+      {"SELECT Description FROM KVR_Data WHERE GUID = {guid "
+       "{D0000000-0000-4000-8000-000000000001}}",
+       VT_BSTR, "办公自动化系统合同"},
+      {"SELECT ConGUID FROM Contacts WHERE Company = 'Acme Trading' AND EntityType = 1", VT_BSTR,
+       "{guid {C0000000-0000-4000-8000-000000000004}}"},
+      {"SELECT ContractDate FROM KVR_Data WHERE ContractNum = 'HT-2026-001'", VT_DATE,
+       "2026/01/15"},
+      {"SELECT RecCreateDate FROM KVR_Data WHERE ContractNum = 'HT-2026-001'", VT_DATE,
+       "2026/01/05 09:30:00"},
+      {"SELECT Revenue FROM KVR_Data WHERE ContractNum = 'HT-2026-003'", VT_CY, "45000.5"},
+      {"SELECT IncludeInRollupBOOL FROM KVR_Data WHERE ContractNum = 'HT-2026-001'", VT_BOOL,
+       "True"},
+      {"SELECT IncludeInRollupBOOL FROM KVR_Data WHERE ContractNum = 'HT-2026-002'", VT_BOOL,
+       "False"},
+      {"SELECT EntityType FROM Contacts WHERE Company = 'Acme Trading' AND EntityType = 1", VT_I2,
+       "1"},
+      {"SELECT ViewSecType FROM KVR_Data WHERE ContractNum = 'HT-2026-003'", VT_I4, "1"},
+      {"SELECT ProbWin FROM PLX_Data WHERE Description = '二期扩容项目'", VT_R8, "75"},
+      {"SELECT Hint FROM PLX_QuickPick WHERE Value = '高'", VT_BSTR, "很可能成交"},
+      {"SELECT ActualCloseDate FROM KVR_Data WHERE ContractNum = 'HT-2026-001'", VT_NULL, "NULL"},
+      {"SELECT Count(*) FROM Contacts", VT_I4, "10"},
+      {"SELECT Sum(Revenue) FROM KVR_Data", VT_R8, "255000.49"},
+      {"SELECT 'a' & 'b'", VT_BSTR, "ab"},
+      {"SELECT NULL", VT_NULL, "NULL"},
+  };
+  for (const TypeCase& c : cases) {
+    std::vector<std::string> columns;
+    std::vector<std::vector<Variant>> rows;
+    ASSERT_TRUE(db_->Query(c.jet, &columns, &rows, &error)) << c.jet << ": " << error;
+    ASSERT_EQ(rows.size(), 1u) << c.jet;
+    EXPECT_EQ(rows[0][0].vt, c.vt) << c.jet;
+    EXPECT_EQ(ValueToText(rows[0][0]), c.text) << c.jet;
+  }
+}
+
+// Jet comparisons: text without regard to case, dates and amounts as
+// numbers, Like with both kinds of pattern.
+TEST_F(ContactDbTest, ComparesTheWayTheDialectDoes) {
+  EXPECT_EQ(Column("SELECT ContractNum FROM KVR_Data WHERE Company = 'acme TRADING'"),
+            std::vector<std::string>{"HT-2026-004"});
+  EXPECT_EQ(Column("SELECT ContractNum FROM KVR_Data WHERE ContractDate > #2026/3/1# "
+                   "ORDER BY ContractNum"),
+            std::vector<std::string>{"HT-2026-004"});
+  EXPECT_EQ(Column("SELECT ContractNum FROM KVR_Data WHERE Revenue > 50000 ORDER BY ContractNum"),
+            (std::vector<std::string>{"HT-2026-001", "HT-2026-002"}));
+  EXPECT_EQ(Column("SELECT Company FROM Contacts WHERE Company Like \"acme*\" AND EntityType = 1"),
+            std::vector<std::string>{"Acme Trading"});
+  EXPECT_EQ(Column("SELECT ContractNum FROM KVR_Data WHERE ContractNum Like 'HT-####-00[3-4]' "
+                   "ORDER BY ContractNum"),
+            (std::vector<std::string>{"HT-2026-003", "HT-2026-004"}));
+  EXPECT_EQ(Column("SELECT ContractNum FROM KVR_Data WHERE ContractNum Not Like '*[!1-3]'"),
+            (std::vector<std::string>{"HT-2026-001", "HT-2026-002", "HT-2026-003"}));
+  // % and _ in a pattern are the characters themselves.
+  ASSERT_TRUE(
+      db_->Execute("INSERT INTO KVR_QuickPick (DataField, Value) VALUES "
+                   "('[Type]', '50%_off'), ('[Type]', '50xyoff')",
+                   nullptr));
+  EXPECT_EQ(Column("SELECT Value FROM KVR_QuickPick WHERE Value Like \"50%_*\""),
+            std::vector<std::string>{"50%_off"});
+  EXPECT_EQ(Column("SELECT Count(*) FROM Contacts WHERE Private = True"),
+            std::vector<std::string>{"1"});
+  EXPECT_EQ(Column("SELECT Count(*) FROM Contacts WHERE Company Like '华北*'"),
+            std::vector<std::string>{"5"});
+}
+
+TEST_F(ContactDbTest, RefusesUnreadableTextsAndReportsEngineErrors) {
+  std::string error;
+  EXPECT_FALSE(db_->Execute("DELETE FROM Contacts WHERE Company = 'x", &error));
+  EXPECT_NE(error.find("unterminated"), std::string::npos) << error;
+  EXPECT_FALSE(db_->Execute("SELECT * FROM NoSuchTable", &error));
+  EXPECT_NE(error.find("NoSuchTable"), std::string::npos) << error;
+  EXPECT_FALSE(db_->Execute("SELECT [NoSuchColumn] FROM Contacts", &error));
+  EXPECT_NE(error.find("NoSuchColumn"), std::string::npos) << error;
+  EXPECT_EQ(Column("SELECT Count(*) FROM Contacts"), std::vector<std::string>{"10"});
+}
+
+TEST_F(ContactDbTest, AddsUsersOnceWithTheirGroups) {
+  std::string error;
+  const std::string guid = "{A0000000-0000-4000-8000-0000000000AB}";
+  ASSERT_TRUE(db_->AddUser(guid, "wangfang", 3, {"销售一部", "新组"}, &error)) << error;
+  ASSERT_TRUE(db_->AddUser(guid, "other", 0, {"另一组"}, &error)) << error;
+  EXPECT_EQ(Column("SELECT UserName & '/' & Level FROM Users WHERE UserGUID = "
+                   "{guid {A0000000-0000-4000-8000-0000000000AB}}"),
+            std::vector<std::string>{"wangfang/3"});
+  EXPECT_EQ(Column("SELECT g.GroupName FROM UserGroupMembers m, UserGroups g WHERE "
+                   "m.GroupGUID = g.GroupGUID AND m.UserGUID = "
+                   "{guid {A0000000-0000-4000-8000-0000000000AB}} ORDER BY g.GroupName"),
+            (std::vector<std::string>{"新组", "销售一部"}));
+  EXPECT_EQ(Column("SELECT Count(*) FROM UserGroups WHERE GroupName = '销售一部'"),
+            std::vector<std::string>{"1"});
+  EXPECT_FALSE(db_->AddUser("not a guid", "x", 0, {}, &error));
+  EXPECT_EQ(db_->DefaultUserGuid(), kDefaultUserGuid);
+}
+
+class EmptyContactDbTest : public DemoDatabaseTest {
+  bool WithDemoData() const override { return false; }
+};
+
+TEST_F(EmptyContactDbTest, HoldsOnlyTheDefaultUserAndEveryTable) {
+  EXPECT_EQ(db_->DefaultUserGuid(), kDefaultUserGuid);
+  EXPECT_EQ(Column("SELECT Count(*) FROM Users"), std::vector<std::string>{"1"});
+  for (const char* table :
+       {"Contacts", "Doc", "ActionTemplate", "ConPhone", "Addresses", "ConCodes", "IntCodes",
+        "CONTYPES", "KVR_Data", "PLX_Data", "KVR_PayItem_Data", "KVR_QuickPick", "PLX_QuickPick",
+        "KVR_Calculations", "PLX_Calculations"}) {
+    EXPECT_EQ(Column(std::string("SELECT Count(*) FROM ") + table), std::vector<std::string>{"0"})
+        << table;
+  }
+}
+
+TEST_F(EmptyContactDbTest, CreateReplacesAFileAndOpenRefusesOthers) {
+  std::string error;
+  db_.reset();
+  db_ = ContactDb::Create(Path(), true, &error);
+  ASSERT_TRUE(db_) << error;
+  EXPECT_EQ(Column("SELECT Count(*) FROM Contacts"), std::vector<std::string>{"10"});
+
+  EXPECT_FALSE(ContactDb::Open((dir_ / "missing.db").string(), &error));
+  const std::string other = (dir_ / "other.txt").string();
+  std::ofstream(other) << "not a database";
+  EXPECT_FALSE(ContactDb::Open(other, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(ValueToTextTest, PrintsFixedForms) {
+  CY cy;
+  cy.int64 = 12345000;  // 1234.5
+  const std::pair<Variant, const char*> cases[] = {
+      {Variant::Null(), "NULL"},
+      {Variant(), ""},
+      {Variant::Bool(true), "True"},
+      {Variant::Bool(false), "False"},
+      {Variant::Date(46374), "2026/12/18"},
+      {Variant::Date(46374.75), "2026/12/18 18:00:00"},
+      {Variant(cy), "1234.5"},
+      {Variant(SHORT(-7)), "-7"},
+      {Variant(LONG(40000)), "40000"},
+      {Variant(0.1), "0.1"},
+      {Variant(1e21), "1e+21"},
+      {Variant("{guid {A0000000-0000-4000-8000-000000000001}}"),
+       "{guid {A0000000-0000-4000-8000-000000000001}}"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(ValueToText(value), text) << text;
+}
+
+TEST(DateSerialTest, ConvertsBothWaysAroundTheEpoch) {
+  struct Case {
+    DateParts parts;
+    double serial;
+  };
+  const Case cases[] = {
+      {{1899, 12, 30, 0, 0, 0}, 0},        {{2000, 1, 1, 0, 0, 0}, 36526},
+      {{2026, 12, 18, 12, 0, 0}, 46374.5}, {{1899, 12, 29, 6, 0, 0}, -1.25},
+      {{1900, 3, 1, 0, 0, 0}, 61},         {{2024, 2, 29, 23, 59, 59}, 45351 + 86399 / 86400.0},
+  };
+  for (const Case& c : cases) {
+    double serial = 0;
+    ASSERT_TRUE(DateFromParts(c.parts, &serial));
+    EXPECT_DOUBLE_EQ(serial, c.serial);
+    DateParts back;
+    ASSERT_TRUE(DateToParts(serial, &back));
+    EXPECT_EQ(back.year, c.parts.year);
+    EXPECT_EQ(back.month, c.parts.month);
+    EXPECT_EQ(back.day, c.parts.day);
+    EXPECT_EQ(back.hour * 3600 + back.minute * 60 + back.second,
+              c.parts.hour * 3600 + c.parts.minute * 60 + c.parts.second);
+  }
+  double serial;
+  EXPECT_FALSE(DateFromParts({2023, 2, 29, 0, 0, 0}, &serial));
+  EXPECT_FALSE(DateFromParts({99, 1, 1, 0, 0, 0}, &serial));
+  EXPECT_FALSE(DateFromParts({2026, 1, 1, 24, 0, 0}, &serial));
+}
+
+}  // namespace
+}  // namespace hostapp

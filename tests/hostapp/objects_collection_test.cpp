@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "hostapp/objects/host_objects.h"
+
+namespace hostapp {
+namespace {
+
+Variant ItemAt(IHostCollection* c, const Variant& index, HRESULT expected = S_OK) {
+  VARIANT v;
+  EXPECT_EQ(c->Item(index, &v), expected);
+  return Variant::Adopt(&v);
+}
+
+TEST(HostCollectionTest, KeepsKeysUniqueAndCountsFromOne) {
+  ComPtr<IHostCollection> c = CreateHostCollection();
+  const Variant none = Variant::Missing();
+  ASSERT_EQ(c->Add(Variant("row a"), Variant("{guid {A}}"), none, none), S_OK);
+  ASSERT_EQ(c->Add(Variant("row b"), Variant("{guid {B}}"), none, none), S_OK);
+  // The same key again, in another letter case, is refused and changes nothing.
+  EXPECT_LT(c->Add(Variant("row a again"), Variant("{GUID {a}}"), none, none), 0);
+  ASSERT_EQ(c->Add(Variant(LONG(7)), none, none, none), S_OK);  // without a key
+  SHORT count = 0;
+  ASSERT_EQ(c->Count(&count), S_OK);
+  EXPECT_EQ(count, 3);
+
+  EXPECT_EQ(ItemAt(c.Get(), Variant(SHORT(1))).Str(), "row a");
+  EXPECT_EQ(ItemAt(c.Get(), Variant(LONG(2))).Str(), "row b");
+  EXPECT_EQ(ItemAt(c.Get(), Variant(SHORT(3))).lVal, 7);
+  EXPECT_EQ(ItemAt(c.Get(), Variant("{guid {B}}")).Str(), "row b");
+  for (const Variant& bad :
+       {Variant(SHORT(0)), Variant(SHORT(4)), Variant(LONG(-1)), Variant("{guid {C}}")})
+    ItemAt(c.Get(), bad, DISP_E_BADINDEX);
+}
+
+TEST(HostCollectionTest, AnEmptyCollectionHasNoFirstItem) {
+  ComPtr<IHostCollection> c = CreateHostCollection();
+  ItemAt(c.Get(), Variant(SHORT(1)), DISP_E_BADINDEX);
+}
+
+TEST(HostCollectionTest, CountStopsAtTheLargestShort) {
+  ComPtr<IHostCollection> c = CreateHostCollection();
+  const Variant none = Variant::Missing();
+  for (int i = 0; i < 40000; ++i)
+    ASSERT_EQ(c->Add(Variant(LONG(i)), Variant(std::to_string(i)), none, none), S_OK);
+  SHORT count = 0;
+  ASSERT_EQ(c->Count(&count), S_OK);
+  EXPECT_EQ(count, 32767);
+  EXPECT_EQ(ItemAt(c.Get(), Variant(LONG(40000))).lVal, 39999);
+  EXPECT_EQ(ItemAt(c.Get(), Variant("39999")).lVal, 39999);
+}
+
+std::string Part(IStringArray* a, SHORT item, SHORT part) {
+  BSTR text = nullptr;
+  EXPECT_EQ(a->GetPart(item, part, &text), S_OK);
+  return Bstr::Adopt(text).Str();
+}
+
+TEST(StringArrayTest, SplitsItemsIntoParts) {
+  ComPtr<IStringArray> a = CreateStringArray();
+  SHORT ready = 0, index = 0;
+  ASSERT_EQ(a->Init(&ready), S_OK);
+  EXPECT_EQ(ready, 1);
+  ASSERT_EQ(a->Append(Bstr("15|合同额|RaZ    3|Revenue").Get(), &index), S_OK);
+  EXPECT_EQ(index, 1);
+  ASSERT_EQ(a->Append(Bstr("0||   FH |GUID").Get(), &index), S_OK);
+  EXPECT_EQ(index, 2);
+  const struct {
+    SHORT item, part;
+    const char* text;
+  } cases[] = {
+      {1, 1, "15"}, {1, 2, "合同额"}, {1, 3, "RaZ    3"}, {1, 4, "Revenue"}, {1, 5, ""},
+      {2, 1, "0"},  {2, 2, ""},       {2, 3, "   FH "},   {2, 4, "GUID"},    {2, 9, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Part(a.Get(), c.item, c.part), c.text) << c.item << "." << c.part;
+  BSTR text = nullptr;
+  EXPECT_EQ(a->GetPart(3, 1, &text), DISP_E_BADINDEX);
+  EXPECT_LT(a->GetPart(1, 0, &text), 0);
+  EXPECT_EQ(a->Item(0, &text), DISP_E_BADINDEX);
+  ASSERT_EQ(a->Item(2, &text), S_OK);
+  EXPECT_EQ(Bstr::Adopt(text).Str(), "0||   FH |GUID");
+
+  ASSERT_EQ(a->GetDelimiter(&text), S_OK);
+  EXPECT_EQ(Bstr::Adopt(text).Str(), "|");
+  ASSERT_EQ(a->SetDelimiter(Bstr("额|").Get()), S_OK);
+  EXPECT_EQ(Part(a.Get(), 1, 2), "RaZ    3|Revenue");
+  EXPECT_LT(a->SetDelimiter(Bstr("").Get()), 0);
+}
+
+TEST(StringArrayTest, SortsByBytes) {
+  ComPtr<IStringArray> a = CreateStringArray();
+  for (const char* s : {"b", "项目", "B", "a|2", "a|10", ""}) a->Append(Bstr(s).Get(), nullptr);
+  ASSERT_EQ(a->Sort(), S_OK);
+  const char* expected[] = {"", "B", "a|10", "a|2", "b", "项目"};
+  SHORT count = 0;
+  ASSERT_EQ(a->Count(&count), S_OK);
+  ASSERT_EQ(count, 6);
+  for (SHORT i = 1; i <= count; ++i) {
+    BSTR text = nullptr;
+    ASSERT_EQ(a->Item(i, &text), S_OK);
+    EXPECT_EQ(Bstr::Adopt(text).Str(), expected[i - 1]);
+  }
+}
+
+}  // namespace
+}  // namespace hostapp
