@@ -1,0 +1,9 @@
+// Currency text in the user's locale.
+#pragma once
+#include <string>
+
+// Reads `number` the local way (monetary thousands separators dropped, the
+// monetary decimal separator taken as the point; leading white space
+// ignored) and formats it with the user's default currency format. Empty
+// when the text is not a number. At most 127 characters.
+std::string FormatCurrencyText(std::string number);

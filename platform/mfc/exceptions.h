@@ -1,0 +1,35 @@
+// The framework's exceptions: an OLE error with its HRESULT and an
+// out-of-memory error. Operations that catch them end quietly; elsewhere the
+// framework's dispatch turns them into a failing HRESULT.
+#pragma once
+#include <exception>
+
+#include "platform/com/hresult.h"
+
+class PLATFORM_API CException : public std::exception {
+ public:
+  ~CException() override;
+  // The HRESULT the error stands for.
+  virtual HRESULT Code() const = 0;
+};
+
+class PLATFORM_API COleException : public CException {
+ public:
+  explicit COleException(HRESULT code) : code_(code) {}
+  ~COleException() override;
+  HRESULT Code() const override { return code_; }
+  const char* what() const noexcept override;
+
+ private:
+  HRESULT code_;
+};
+
+class PLATFORM_API CMemoryException : public CException {
+ public:
+  ~CMemoryException() override;
+  HRESULT Code() const override { return E_OUTOFMEMORY; }
+  const char* what() const noexcept override;
+};
+
+[[noreturn]] PLATFORM_API void ThrowOleException(HRESULT code);
+[[noreturn]] PLATFORM_API void ThrowMemoryException();

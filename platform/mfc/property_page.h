@@ -1,0 +1,67 @@
+// COlePropertyPage: a COM property page over a dialog template and a caption
+// string of its module. The page is a dialog built from the template as a
+// child of the frame when the frame activates it (an empty page when the
+// module has no such template); data exchange moves values between the
+// controls and the page, and the changes it collects are put to the page's
+// objects on Apply. IUnknown is left to the module's ComInstance.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/com/ole.h"
+#include "platform/mfc/dialog.h"
+
+constexpr DWORD PROPPAGESTATUS_DIRTY = 0x1;
+constexpr DWORD PROPPAGESTATUS_VALIDATE = 0x2;
+
+class PLATFORM_API COlePropertyPage : public CDialog, public IPropertyPage {
+ public:
+  ~COlePropertyPage() override;
+
+  // The interfaces the page answers, without AddRef; null for others.
+  virtual void* GetInterface(REFIID riid);
+
+  // IPropertyPage
+  HRESULT SetPageSite(IPropertyPageSite* site) override;
+  HRESULT Activate(HWND parent, const RECT* rect, BOOL modal) override;
+  HRESULT Deactivate() override;
+  HRESULT GetPageInfo(PROPPAGEINFO* info) override;
+  HRESULT SetObjects(ULONG count, IUnknown** objects) override;
+  HRESULT Show(UINT cmdShow) override;
+  HRESULT Move(const RECT* rect) override;
+  HRESULT IsPageDirty() override;
+  HRESULT Apply() override;
+
+  UINT CaptionId() const { return captionId_; }
+  // The objects the frame gave the page, as dispatch interfaces.
+  const std::vector<ComPtr<IDispatch>>& GetObjects() const { return objects_; }
+
+  void SetModifiedFlag(BOOL modified = TRUE);
+  BOOL IsModified() const { return modified_ ? TRUE : FALSE; }
+
+  using CDialog::UpdateData;
+
+  // A property value that the next DDP_PostProcessing puts to every object.
+  void SetPendingProperty(const std::string& name, const Variant& value);
+  // Puts the pending values to the objects (by name through IDispatch) and
+  // forgets them; FALSE when an object refused one.
+  BOOL CommitPendingProperties();
+
+ protected:
+  COlePropertyPage(HINSTANCE module, UINT templateId, UINT captionId);
+
+  // The exchange carries the page, for DDP_PostProcessing.
+  CDataExchange MakeDataExchange(BOOL saveAndValidate) override;
+  // The frame's buttons close the sheet; a page is not ended by them.
+  void OnOK() override;
+  void OnCancel() override;
+
+ private:
+  HINSTANCE module_;
+  UINT captionId_;
+  bool modified_ = false;
+  ComPtr<IPropertyPageSite> site_;
+  std::vector<ComPtr<IDispatch>> objects_;
+  std::vector<std::pair<std::string, Variant>> pending_;
+};

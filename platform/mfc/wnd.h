@@ -1,0 +1,96 @@
+// CWnd: a framework object attached to one window. Its window procedure
+// hands each message to an overridable handler with the framework's default
+// handling; the object is found again from its window with FromHandle.
+#pragma once
+#include <string>
+
+#include "platform/com/factory.h"
+#include "platform/mfc/gdi.h"
+#include "platform/win/window.h"
+
+class PLATFORM_API CWnd {
+ public:
+  CWnd();
+  // Destroys the window when it is still there.
+  virtual ~CWnd();
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+
+  // The object attached to `window`; null for a window without one.
+  static CWnd* FromHandle(HWND window);
+
+  HWND GetSafeHwnd() const { return hwnd_; }
+  bool HasWindow() const { return hwnd_ != nullptr; }
+
+  // Creates the window with this object's procedure; FALSE when it could
+  // not be created (also when OnCreate answered -1).
+  BOOL CreateEx(DWORD exStyle, const char* className, const char* text, DWORD style,
+                const RECT& rect, HWND parent, UINT id);
+  virtual BOOL DestroyWindow();
+
+  BOOL ShowWindow(int cmd);
+  BOOL IsWindowVisible() const;
+  BOOL MoveWindow(int x, int y, int cx, int cy, BOOL repaint = TRUE);
+  BOOL MoveWindow(const RECT& rect, BOOL repaint = TRUE);
+  BOOL GetClientRect(RECT* rect) const;
+  // In the parent's client coordinates.
+  BOOL GetWindowRect(RECT* rect) const;
+  DWORD GetStyle() const;
+  BOOL ModifyStyle(DWORD remove, DWORD add);
+  BOOL SetWindowText(const std::string& text);
+  std::string GetWindowText() const;
+  void SetFont(HFONT font, BOOL redraw = TRUE);
+  void Invalidate(BOOL erase = TRUE);
+  void UpdateWindow();
+  UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs);
+  BOOL KillTimer(UINT_PTR id);
+  LRESULT SendMessage(UINT msg, WPARAM wp = 0, LPARAM lp = 0);
+
+ protected:
+  // The module switched to while this object handles a message; null
+  // switches nothing.
+  void SetMessageModule(HINSTANCE module) { messageModule_ = module; }
+  HINSTANCE MessageModule() const { return messageModule_; }
+  // For windows whose messages reach the object another way (dialogs):
+  // ties the object to its window, and unties it once the window is gone.
+  void AttachWindow(HWND window);
+  void DetachWindow();
+
+  // Hands the message to its handler below; every other message gets the
+  // default handling.
+  virtual LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp);
+  // The default handling of the message being handled.
+  LRESULT Default();
+
+  // Handlers, each with the default handling unless overridden.
+  virtual int OnCreate();  // -1 fails the creation
+  virtual void OnSize(UINT type, int cx, int cy);
+  virtual void OnDestroy();
+  virtual void OnTimer(UINT_PTR id);
+  virtual BOOL OnEraseBkgnd(CDC* dc);
+  virtual void OnPaint();
+  virtual void OnContextMenu(HWND window, POINT point);
+  // After the window is gone; the object stays.
+  virtual void PostNcDestroy();
+
+ private:
+  LRESULT Receive(HWND window, UINT msg, WPARAM wp, LPARAM lp);
+
+  struct Message {
+    UINT msg = WM_NULL;
+    WPARAM wp = 0;
+    LPARAM lp = 0;
+  };
+
+  HWND hwnd_ = nullptr;
+  HINSTANCE messageModule_ = nullptr;
+  Message current_;
+};
+
+// The words packed into a message parameter.
+inline int LowWord(LPARAM lp) { return int(static_cast<int16_t>(lp & 0xFFFF)); }
+inline int HighWord(LPARAM lp) { return int(static_cast<int16_t>((lp >> 16) & 0xFFFF)); }
+inline LPARAM MakeLParam(int low, int high) {
+  return static_cast<LPARAM>((static_cast<DWORD>(low) & 0xFFFF) |
+                             ((static_cast<DWORD>(high) & 0xFFFF) << 16));
+}

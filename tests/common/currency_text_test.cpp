@@ -1,0 +1,49 @@
+#include "common/currency_text.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/win/locale.h"
+
+namespace {
+
+struct CurrencyCase {
+  LCID locale;
+  const char* input;
+  const char* expected;
+};
+
+class CurrencyTextTest : public ::testing::TestWithParam<CurrencyCase> {
+ protected:
+  void TearDown() override { SetUserDefaultLocale(LCID_ZH_CN); }
+};
+
+TEST_P(CurrencyTextTest, FormatsInTheUserLocale) {
+  const CurrencyCase& c = GetParam();
+  ASSERT_TRUE(SetUserDefaultLocale(c.locale));
+  EXPECT_EQ(FormatCurrencyText(c.input), c.expected) << "input \"" << c.input << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CurrencyTextTest,
+                         ::testing::Values(
+                             // A comma for thousands and a point for decimals.
+                             CurrencyCase{LCID_ZH_CN, " 1,234.56", "¥1,234.56"},
+                             CurrencyCase{LCID_ZH_CN, "1234.5", "¥1,234.50"},
+                             CurrencyCase{LCID_ZH_CN, "-1234.56", "¥-1,234.56"},
+                             CurrencyCase{LCID_ZH_CN, "0", "¥0.00"},
+                             CurrencyCase{LCID_EN_US, "\t1,234.56", "$1,234.56"},
+                             // A point for thousands and a comma for decimals: the local way.
+                             CurrencyCase{LCID_DE_DE, "1.234,56", "1.234,56 €"},
+                             CurrencyCase{LCID_DE_DE, "1234,5", "1.234,50 €"},
+                             // Trailing blanks stay and make the text no number; so do letters.
+                             CurrencyCase{LCID_ZH_CN, "12 ", ""},
+                             CurrencyCase{LCID_ZH_CN, "abc", ""}, CurrencyCase{LCID_ZH_CN, "", ""},
+                             CurrencyCase{LCID_DE_DE, "12.5.3,x", ""}));
+
+TEST(CurrencyText, StaysWithinItsRoom) {
+  SetUserDefaultLocale(LCID_ZH_CN);
+  // Formats to far more than 127 characters: no text at all.
+  EXPECT_EQ(FormatCurrencyText(std::string(120, '9')), "");
+  EXPECT_FALSE(FormatCurrencyText(std::string(60, '9')).empty());
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// The list zone modules as the host meets them: loaded by path, registered
+// and unregistered, asked for objects, and asked whether they may unload.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/com/creation.h"
+#include "platform/com/dispatch.h"
+#include "platform/com/ole.h"
+#include "platform/com/registry.h"
+#include "platform/com/typelib.h"
+#include "platform/tlx/host_registration.h"
+#include "platform/win/resources.h"
+
+namespace {
+
+struct ZoneModule {
+  const char* file;
+  const char* controlClsid;
+  const char* progId;
+  const char* typeName;
+  const char* typeLib;
+  const char* dispatchIid;
+  const char* pageTypeName;
+  const char* description;
+  const char* libraryHelp;
+  const char* libraryName;
+  const char* helpFile;
+  const char* dispatchName;
+};
+
+const char* const kPageClsid = "{AFC00A46-5AAA-11D1-AF96-0000C05D020D}";
+
+const ZoneModule kKvrZone{"KvrZone.so",
+                          "{AFC00A45-5AAA-11D1-AF96-0000C05D0202}",
+                          "KvrZone.Kvr2Ctrl.1",
+                          "ZD Kvr2 Control",
+                          "{AFC00A42-5AAA-11D1-AF96-0000C05D020E}",
+                          "{AFC00A43-5AAA-11D1-AF96-0000C05D020F}",
+                          "ZD Kvr2 Property Page",
+                          "Kvr2 ActiveX Control Module",
+                          "Orvo KVR ActiveX Control Module",
+                          "KvrZoneLib",
+                          "KvrZone.hlp",
+                          "_DKvrZone"};
+const ZoneModule kPlxZone{"PlxZone.so",
+                          "{AFC00A45-5AAA-11D1-AF96-0000C05D020D}",
+                          "PlxZone.Plx2Ctrl.1",
+                          "Orvo Plx2 Control",
+                          "{AFC00A42-5AAA-11D1-AF96-0000C05D020D}",
+                          "{AFC00A43-5AAA-11D1-AF96-0000C05D020D}",
+                          "Orvo Plx2 Property Page",
+                          "Plx2 ActiveX Control Module",
+                          "Orvo PLX ActiveX Control Module",
+                          "PlxZoneLib",
+                          "PlxZone.hlp",
+                          "_DPlxZone"};
+
+std::string ModulePath(const ZoneModule& m) {
+  return std::filesystem::canonical(std::filesystem::path(MODULE_DIR) / m.file).string();
+}
+
+std::string Key(const std::string& tail) { return std::string(HKCR) + "\\" + tail; }
+
+// The module's entry points, loaded by path.
+class Loaded {
+ public:
+  explicit Loaded(const ZoneModule& m) {
+    std::string error;
+    module_ = LoadedModule::Load(ModulePath(m), &error);
+    EXPECT_TRUE(module_) << error;
+    if (!module_) return;
+    getClassObject = reinterpret_cast<DllGetClassObjectFn>(module_->Symbol("DllGetClassObject"));
+    canUnloadNow = reinterpret_cast<DllCanUnloadNowFn>(module_->Symbol("DllCanUnloadNow"));
+    registerServer = reinterpret_cast<DllRegisterServerFn>(module_->Symbol("DllRegisterServer"));
+    unregisterServer =
+        reinterpret_cast<DllUnregisterServerFn>(module_->Symbol("DllUnregisterServer"));
+  }
+  ~Loaded() { delete module_; }
+  const ModuleResources* Resources() const {
+    return module_ ? FindModuleResources(module_->Instance()) : nullptr;
+  }
+  Loaded(const Loaded&) = delete;
+  Loaded& operator=(const Loaded&) = delete;
+
+  bool Complete() const {
+    return getClassObject && canUnloadNow && registerServer && unregisterServer;
+  }
+
+  DllGetClassObjectFn getClassObject = nullptr;
+  DllCanUnloadNowFn canUnloadNow = nullptr;
+  DllRegisterServerFn registerServer = nullptr;
+  DllUnregisterServerFn unregisterServer = nullptr;
+
+ private:
+  LoadedModule* module_ = nullptr;
+};
+
+class ZoneModuleTest : public ::testing::TestWithParam<ZoneModule> {
+ protected:
+  void SetUp() override { Registry::Instance().Clear(); }
+  void TearDown() override { Registry::Instance().Clear(); }
+
+  // Every entry the registration is expected to write.
+  static void ExpectRegistered(const ZoneModule& m) {
+    Registry& r = Registry::Instance();
+    const std::string cls = Key(std::string("CLSID\\") + m.controlClsid);
+    EXPECT_EQ(r.GetValue(cls), m.typeName);
+    EXPECT_EQ(r.GetValue(cls + "\\InprocServer32"), ModulePath(m));
+    EXPECT_EQ(r.GetValue(cls + "\\InprocServer32", "ThreadingModel"), "Apartment");
+    EXPECT_EQ(r.GetValue(cls + "\\ProgID"), m.progId);
+    EXPECT_EQ(r.GetValue(cls + "\\MiscStatus\\1"), "131473");
+    EXPECT_EQ(r.GetValue(cls + "\\TypeLib"), m.typeLib);
+    EXPECT_EQ(r.GetValue(cls + "\\Version"), "1.0");
+    EXPECT_TRUE(r.KeyExists(cls + "\\Control"));
+    EXPECT_EQ(r.GetValue(Key(std::string(m.progId) + "\\CLSID")), m.controlClsid);
+
+    const std::string page = Key(std::string("CLSID\\") + kPageClsid);
+    EXPECT_TRUE(r.GetValue(page + "\\InprocServer32").has_value());
+    EXPECT_TRUE(r.KeyExists(Key(std::string("TypeLib\\") + m.typeLib + "\\1.0")));
+    EXPECT_EQ(r.GetValue(Key(std::string("Interface\\") + m.dispatchIid + "\\TypeLib")), m.typeLib);
+
+    const std::string zone = std::string(kHostZoneListKey) + "\\" + m.progId;
+    EXPECT_EQ(r.GetValue(zone, "MajorVersion"), "1");
+    EXPECT_EQ(r.GetValue(zone, "MinorVersion"), "0");
+  }
+};
+
+TEST_P(ZoneModuleTest, ExportsTheFourEntryPoints) {
+  Loaded module(GetParam());
+  EXPECT_TRUE(module.Complete());
+}
+
+TEST_P(ZoneModuleTest, CarriesItsResources) {
+  const ZoneModule& m = GetParam();
+  Loaded module(m);
+  const ModuleResources* r = module.Resources();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->strings.at(1), m.typeName);
+  EXPECT_EQ(r->strings.at(2), m.pageTypeName);
+  EXPECT_EQ(r->strings.at(200), "General");
+  EXPECT_EQ(r->strings.at(40000), "FilterAndHideTB");
+  EXPECT_EQ(r->version.fileVersion, "7.1.6.84");
+  EXPECT_EQ(r->version.fileDescription, m.description);
+  EXPECT_EQ(r->version.productName, m.description);
+  ASSERT_TRUE(r->typeLib);
+  EXPECT_EQ(GuidToString(r->typeLib->libid), m.typeLib);
+  EXPECT_EQ(r->typeLib->helpString, m.libraryHelp);
+  EXPECT_EQ(r->dialogs.count(1058), 0u) << "the page has no template";
+}
+
+TEST_P(ZoneModuleTest, RegistersOnceAndAgainTheSame) {
+  Loaded module(GetParam());
+  ASSERT_TRUE(module.Complete());
+  ASSERT_EQ(module.registerServer(), S_OK);
+  ExpectRegistered(GetParam());
+  const auto first = Registry::Instance().Entries(true);
+  ASSERT_EQ(module.registerServer(), S_OK);
+  EXPECT_EQ(Registry::Instance().Entries(true).size(), first.size());
+  const auto second = Registry::Instance().Entries(true);
+  for (size_t i = 0; i < first.size() && i < second.size(); ++i) {
+    EXPECT_EQ(first[i].key, second[i].key);
+    EXPECT_EQ(first[i].name, second[i].name);
+    EXPECT_EQ(first[i].value, second[i].value);
+  }
+}
+
+TEST_P(ZoneModuleTest, TheRegisteredLibraryDescribesTheControl) {
+  const ZoneModule& m = GetParam();
+  Loaded module(m);
+  ASSERT_TRUE(module.Complete());
+  ASSERT_EQ(module.registerServer(), S_OK);
+  GUID libid, control, dispatch;
+  ASSERT_EQ(CLSIDFromString(m.typeLib, &libid), S_OK);
+  ASSERT_EQ(CLSIDFromString(m.controlClsid, &control), S_OK);
+  ASSERT_EQ(CLSIDFromString(m.dispatchIid, &dispatch), S_OK);
+  ComPtr<ITypeLib> lib;
+  ASSERT_EQ(LoadRegTypeLib(libid, 1, 0, 0, lib.Put()), S_OK);
+  const TypeLibDescription& d = lib->Description();
+  EXPECT_EQ(d.name, m.libraryName);
+  EXPECT_EQ(d.helpString, m.libraryHelp);
+  EXPECT_EQ(d.helpFile, m.helpFile);
+  ASSERT_EQ(d.interfaces.size(), 2u);
+  EXPECT_EQ(d.interfaces[0].name, m.dispatchName);
+  EXPECT_EQ(d.interfaces[0].members.size(), 11u);
+  EXPECT_EQ(d.interfaces[1].name, std::string(m.dispatchName) + "Events");
+  EXPECT_TRUE(d.interfaces[1].members.empty()) << "the event interface has no members";
+  ASSERT_EQ(d.coclasses.size(), 1u);
+  EXPECT_EQ(d.coclasses[0].clsid, control);
+  EXPECT_EQ(d.coclasses[0].defaultInterface, dispatch);
+  EXPECT_EQ(d.coclasses[0].defaultSource, d.interfaces[1].iid);
+}
+
+TEST_P(ZoneModuleTest, UnregisteringRemovesEverything) {
+  const ZoneModule& m = GetParam();
+  Loaded module(m);
+  ASSERT_TRUE(module.Complete());
+  ASSERT_EQ(module.registerServer(), S_OK);
+  ASSERT_EQ(module.unregisterServer(), S_OK);
+  Registry& r = Registry::Instance();
+  EXPECT_FALSE(r.KeyExists(Key(std::string("CLSID\\") + m.controlClsid)));
+  EXPECT_FALSE(r.KeyExists(Key(m.progId)));
+  EXPECT_FALSE(r.KeyExists(Key(std::string("CLSID\\") + kPageClsid)));
+  EXPECT_FALSE(r.KeyExists(Key(std::string("TypeLib\\") + m.typeLib)));
+  EXPECT_FALSE(r.KeyExists(Key(std::string("Interface\\") + m.dispatchIid)));
+  EXPECT_FALSE(r.KeyExists(std::string(kHostZoneListKey) + "\\" + m.progId));
+  // With the library gone, a second unregistration stops at it.
+  EXPECT_EQ(module.unregisterServer(), SELFREG_E_TYPELIB);
+}
+
+TEST_P(ZoneModuleTest, EveryInterfaceOfAControlGivesOneIdentity) {
+  const ZoneModule& m = GetParam();
+  Loaded module(m);
+  ASSERT_TRUE(module.Complete());
+  CLSID clsid;
+  ASSERT_EQ(CLSIDFromString(m.controlClsid, &clsid), S_OK);
+  ComPtr<IClassFactory> factory;
+  ASSERT_EQ(module.getClassObject(clsid, IClassFactory::iid, factory.PutVoid()), S_OK);
+  ComPtr<IUnknown> control;
+  ASSERT_EQ(factory->CreateInstance(nullptr, IUnknown::iid, control.PutVoid()), S_OK);
+  IID dispatchIid;
+  ASSERT_EQ(CLSIDFromString(m.dispatchIid, &dispatchIid), S_OK);
+  for (const IID& iid : {IDispatch::iid, dispatchIid, IOleObject::iid, IOleInPlaceObject::iid,
+                         ISpecifyPropertyPages::iid}) {
+    ComPtr<IUnknown> through;
+    ASSERT_EQ(control->QueryInterface(iid, through.PutVoid()), S_OK) << GuidToString(iid);
+    ComPtr<IUnknown> back;
+    ASSERT_EQ(through->QueryInterface(IUnknown::iid, back.PutVoid()), S_OK);
+    EXPECT_EQ(back.Get(), control.Get()) << GuidToString(iid);
+  }
+}
+
+TEST_P(ZoneModuleTest, MayUnloadOnlyWhenNothingLives) {
+  const ZoneModule& m = GetParam();
+  Loaded module(m);
+  ASSERT_TRUE(module.Complete());
+  EXPECT_EQ(module.canUnloadNow(), S_OK);
+  CLSID clsid;
+  ASSERT_EQ(CLSIDFromString(m.controlClsid, &clsid), S_OK);
+  ComPtr<IClassFactory> factory;
+  ASSERT_EQ(module.getClassObject(clsid, IClassFactory::iid, factory.PutVoid()), S_OK);
+  ComPtr<IDispatch> control;
+  ASSERT_EQ(factory->CreateInstance(nullptr, IDispatch::iid, control.PutVoid()), S_OK);
+  EXPECT_EQ(module.canUnloadNow(), S_FALSE);
+  control.Reset();
+  EXPECT_EQ(module.canUnloadNow(), S_OK);
+
+  ASSERT_EQ(factory->LockServer(TRUE), S_OK);
+  EXPECT_EQ(module.canUnloadNow(), S_FALSE);
+  ASSERT_EQ(factory->LockServer(FALSE), S_OK);
+  EXPECT_EQ(module.canUnloadNow(), S_OK);
+
+  CLSID page;
+  ASSERT_EQ(CLSIDFromString(kPageClsid, &page), S_OK);
+  ComPtr<IClassFactory> pageFactory;
+  ASSERT_EQ(module.getClassObject(page, IClassFactory::iid, pageFactory.PutVoid()), S_OK);
+  ComPtr<IPropertyPage> pageObject;
+  ASSERT_EQ(pageFactory->CreateInstance(nullptr, IPropertyPage::iid, pageObject.PutVoid()), S_OK);
+  EXPECT_EQ(module.canUnloadNow(), S_FALSE);
+  pageObject.Reset();
+  EXPECT_EQ(module.canUnloadNow(), S_OK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ZoneModuleTest, ::testing::Values(kKvrZone, kPlxZone),
+                         [](const auto& info) {
+                           return std::string(info.param.file).substr(0, 7);
+                         });
+
+TEST(ZoneModules, BothEditionsShareThePageAndEitherRemovesIt) {
+  Registry::Instance().Clear();
+  Loaded kvr(kKvrZone);
+  Loaded plx(kPlxZone);
+  ASSERT_TRUE(kvr.Complete() && plx.Complete());
+  ASSERT_EQ(kvr.registerServer(), S_OK);
+  ASSERT_EQ(plx.registerServer(), S_OK);
+  Registry& r = Registry::Instance();
+  const std::string page = Key(std::string("CLSID\\") + kPageClsid);
+  ASSERT_TRUE(r.KeyExists(page));
+  ASSERT_EQ(kvr.unregisterServer(), S_OK);
+  EXPECT_FALSE(r.KeyExists(page));
+  // The other edition's control stays.
+  EXPECT_TRUE(r.KeyExists(Key(std::string("CLSID\\") + kPlxZone.controlClsid)));
+  EXPECT_TRUE(r.KeyExists(Key(kPlxZone.progId)));
+  Registry::Instance().Clear();
+}
+
+TEST(ZoneModules, TheHostCreatesTheControlByProgIdThroughTheRegistry) {
+  Registry::Instance().Clear();
+  Loaded kvr(kKvrZone);
+  ASSERT_TRUE(kvr.Complete());
+  ASSERT_EQ(kvr.registerServer(), S_OK);
+  ComPtr<IDispatch> control;
+  ASSERT_EQ(CreateObjectByName(kKvrZone.progId, IDispatch::iid, control.PutVoid()), S_OK);
+  DispatchDriver driver(control.Get());
+  DISPID id = DISPID_UNKNOWN;
+  ASSERT_EQ(driver.GetIdOfName("DescriptiveName", &id), S_OK);
+  Variant name;
+  ASSERT_EQ(driver.GetProperty(id, &name), S_OK);
+  EXPECT_EQ(name.Str(), "My Opportunities");
+  Registry::Instance().Clear();
+}
+
+}  // namespace

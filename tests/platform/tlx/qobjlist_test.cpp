@@ -1,0 +1,144 @@
+#include "platform/tlx/qobjlist.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/tlx/string_array.h"
+#include "tests/platform/tlx/test_string_array.h"
+
+namespace {
+
+using tlx_test::ArrayOf;
+
+class QObjListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    parent_ = CreateWindowEx(
+        0, "Parent", "", WS_VISIBLE, 0, 0, 400, 300, nullptr, 0,
+        [](HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProc(w, m, wp, lp); });
+    ASSERT_TRUE(list_.Create(parent_, 7, RECT{0, 0, 200, 100}));
+  }
+  void TearDown() override {
+    list_.DestroyWindow();
+    DestroyWindow(parent_);
+  }
+
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> rows;
+    for (int i = 0; i < list_.GetRowCount(); ++i) rows.push_back(list_.GetRowText(i));
+    return rows;
+  }
+
+  HWND parent_ = nullptr;
+  CQObjList list_;
+};
+
+TEST_F(QObjListTest, IsAChildWindowFoundFromItsHandle) {
+  HWND w = list_.GetSafeHwnd();
+  EXPECT_EQ(GetClassName(w), "QObjList");
+  EXPECT_EQ(GetParent(w), parent_);
+  EXPECT_EQ(GetDlgCtrlID(w), 7);
+  EXPECT_EQ(CQObjList::FromHandle(w), &list_);
+  EXPECT_EQ(CQObjList::FromHandle(parent_), nullptr);
+  EXPECT_EQ(CQObjList::FromHandle(nullptr), nullptr);
+}
+
+TEST_F(QObjListTest, AddsRowsAtTheirPlaceAndKeepsTheCurrentRow) {
+  EXPECT_EQ(list_.GetCurrentRow(), -1);
+  EXPECT_EQ(list_.AddString("b|"), 0);
+  EXPECT_EQ(list_.AddString("d|", -1), 1);
+  EXPECT_TRUE(list_.SetIndex(1));
+  EXPECT_EQ(list_.AddString("a|", 0), 0);
+  EXPECT_EQ(list_.AddString("c|", 2), 2);
+  EXPECT_EQ(list_.AddString("e|", 4), 4);
+  EXPECT_EQ(list_.AddString("x|", 9), -1);
+  EXPECT_EQ(list_.AddString("x|", -2), -1);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"a|", "b|", "c|", "d|", "e|"}));
+  EXPECT_EQ(list_.GetCurrentRow(), 3) << "still on d";
+  EXPECT_EQ(list_.GetRowText(5), "");
+  EXPECT_FALSE(list_.SetIndex(5));
+  list_.ClearList();
+  EXPECT_EQ(list_.GetRowCount(), 0);
+  EXPECT_EQ(list_.GetCurrentRow(), -1);
+}
+
+TEST_F(QObjListTest, TakesColumnsFromSpecsAndGivesThemBack) {
+  tlx_test::RegisteredStringArray registered;
+  const std::vector<std::string> definitions = {"15|合同额|RaZ    3|Revenue", "0||   FH |GUID",
+                                                "10|a|L|Field|with|bars"};
+  ASSERT_EQ(list_.SetListColumns(ArrayOf(definitions).Get()), S_OK);
+  ASSERT_EQ(list_.Columns().size(), 3u);
+  const ListColumn& revenue = list_.Columns()[0];
+  EXPECT_EQ(revenue.width, 15);
+  EXPECT_EQ(revenue.title, "合同额");
+  EXPECT_TRUE(revenue.RightAligned());
+  EXPECT_EQ(revenue.Flag(8), '3');
+  EXPECT_FALSE(revenue.Hidden());
+  EXPECT_TRUE(list_.Columns()[1].Hidden());
+  EXPECT_EQ(list_.Columns()[2].field, "Field|with|bars");
+
+  ComPtr<IStringArray> back;
+  ASSERT_EQ(list_.GetListColumns(back.Put()), S_OK);
+  _QStringArrayDual array(back.Get());
+  ASSERT_EQ(array.Count(), 3);
+  for (SHORT i = 1; i <= 3; ++i) EXPECT_EQ(array.Item(i), definitions[size_t(i) - 1]);
+}
+
+TEST_F(QObjListTest, RefusesASpecItCannotReadAndKeepsItsColumns) {
+  ASSERT_EQ(list_.SetListColumns(ArrayOf({"10|a|L|A"}).Get()), S_OK);
+  for (const char* bad : {"10|a|L", "x|a|L|A", "|a|L|A", "-1|a|L|A", "10 |a|L|A"})
+    EXPECT_EQ(list_.SetListColumns(ArrayOf({"5|b|L|B", bad}).Get()), E_INVALIDARG) << bad;
+  ASSERT_EQ(list_.Columns().size(), 1u);
+  EXPECT_EQ(list_.Columns()[0].field, "A");
+  EXPECT_EQ(list_.SetListColumns(nullptr), E_POINTER);
+}
+
+TEST_F(QObjListTest, GivingColumnsBackNeedsAStringArray) {
+  ComPtr<IStringArray> back;
+  EXPECT_TRUE(FAILED(list_.GetListColumns(back.Put())));
+  EXPECT_FALSE(back);
+  tlx_test::RegisteredStringArray registered;
+  registered.Factory().ready = false;
+  EXPECT_EQ(list_.GetListColumns(back.Put()), E_OUTOFMEMORY);
+  registered.Factory().ready = true;
+  ASSERT_EQ(list_.GetListColumns(back.Put()), S_OK);
+  EXPECT_EQ(_QStringArrayDual(back.Get()).Count(), 0) << "a list without columns";
+}
+
+TEST_F(QObjListTest, PaintsOnlyWhileScreenUpdatingIsOn) {
+  HWND w = list_.GetSafeHwnd();
+  list_.SetScreenUpdate(FALSE);
+  const int before = RepaintCount(w);
+  for (int i = 0; i < 5; ++i) list_.AddString("row|");
+  list_.ClearList();
+  EXPECT_EQ(RepaintCount(w), before);
+  list_.SetScreenUpdate(TRUE);
+  EXPECT_EQ(RepaintCount(w), before + 1);
+  list_.AddString("row|");
+  EXPECT_EQ(RepaintCount(w), before + 2);
+}
+
+TEST_F(QObjListTest, RowBitmapsComeFromTheCallbackWhileSwitchedOn) {
+  list_.AddString("a|");
+  list_.AddString("b|");
+  ComPtr<tlx_test::TestStringArray> rowObject = MakeCom<tlx_test::TestStringArray>();
+  ASSERT_TRUE(list_.SetRowObject(1, 12, rowObject.Get()));
+  EXPECT_FALSE(list_.SetRowObject(2, 12, nullptr));
+  static char bitmap;
+  std::vector<std::tuple<int, COLORREF, IUnknown*>> asked;
+  list_.SetRowBitmapCallback([&asked](int icon, COLORREF color, IUnknown* object) {
+    asked.emplace_back(icon, color, object);
+    return reinterpret_cast<HBITMAP>(&bitmap);
+  });
+  EXPECT_EQ(list_.GetRowBitmap(1), nullptr) << "switched off";
+  list_.EnableRowBitmaps(TRUE);
+  list_.SetBasicRowColoring(TRUE);
+  EXPECT_EQ(list_.GetRowBitmap(0), nullptr) << "a row without an icon";
+  EXPECT_EQ(list_.GetRowBitmap(1), reinterpret_cast<HBITMAP>(&bitmap));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(std::get<0>(asked[0]), 12);
+  EXPECT_EQ(std::get<1>(asked[0]), list_.RowColor(1));
+  EXPECT_NE(list_.RowColor(0), list_.RowColor(1)) << "basic row colouring alternates";
+  EXPECT_EQ(std::get<2>(asked[0]), static_cast<IUnknown*>(rowObject.Get()));
+}
+
+}  // namespace

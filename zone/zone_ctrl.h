@@ -1,0 +1,154 @@
+// The list zone control: the zone of the host's contact view that lists the
+// current contact's records with a totals box under the list. The host
+// drives it through the zone-control interface and command strings; it
+// sends its states to the funnel chart through the host.
+#pragma once
+#include <memory>
+#include <span>
+#include <string>
+
+#include "common/host_binding.h"
+#include "platform/host/host_interfaces.h"
+#include "platform/mfc/ole_control.h"
+#include "platform/tlx/qobjlist.h"
+#include "zone/zone_names.h"
+
+class ZONE_CTRL_CLASS : public COleControl {
+ public:
+  // The id of the totals box, a child of the control's window.
+  static constexpr UINT kTotalsBoxId = 339;
+  // The totals box is this high at the bottom; the list ends one pixel below its top.
+  static constexpr int kTotalsHeight = 48;
+  static constexpr int kListBottomGap = 47;
+  static constexpr UINT kReloadDelayMs = 250;
+  // The zone sizes the host asks for.
+  static constexpr SHORT kMinimumWidth = 300;
+  static constexpr SHORT kMinimumHeight = 200;
+  static constexpr SHORT kPreferredWidth = 800;
+  static constexpr SHORT kPreferredHeight = 400;
+
+  ZONE_CTRL_CLASS();
+  ~ZONE_CTRL_CLASS() override;
+
+  static const DispatchTable<ZONE_CTRL_CLASS>& Dispatch();
+  static ControlClassInfo ClassInfoOfEdition();
+
+  // --- The zone-control interface ---
+  ComPtr<IDispatch> GetWorkSpace() const;
+  void SetWorkSpace(IUnknown* object);
+  void SetContactSet(IUnknown* object);
+  void SetContact(IUnknown* object);
+  std::string GetInitString();
+  void SetInitString(const std::string& text);
+  std::string GetDescriptiveName() const;
+  void SetDescriptiveName(const std::string& name);
+  void ResizeToPix(SHORT width, SHORT height);
+  BOOL ExecuteCmd(const std::string& command);
+  BOOL GetMinimumSize(SHORT* width, SHORT* height) const;
+  BOOL GetPreferredSize(SHORT* width, SHORT* height) const;
+  BOOL GetMaximumSize(SHORT* width, SHORT* height) const;
+  void AboutBox();
+
+  // --- Operations the control's parts share ---
+  // Sends the states to the funnel chart, unless only own records are shown.
+  void SendStates();
+  // Loads the list now.
+  void LoadList();
+  // A new 250 ms reload, replacing any pending one.
+  void RestartReloadTimer();
+  // The switches of the context menu.
+  void OnRollUp();
+  void OnViewAll();
+  void OnUseFilter();
+
+  // --- The control's state, as the other parts read it ---
+  bool RollUp() const { return rollUp_; }
+  bool ViewAll() const { return viewAll_; }
+  bool UseFilter() const { return useFilter_; }
+  bool OwnRecords() const { return ownRecords_; }
+  bool ReloadPending() const { return reloadPending_; }
+  UINT_PTR ReloadTimerId() const { return timerId_; }
+  bool TotalsShown() const { return totalsShown_; }
+  const std::string& ContactGuid() const { return contactGuid_; }
+  const std::string& FilterText() const { return filterText_; }
+  const std::string& UserGuid() const { return userGuid_; }
+  SHORT UserLevel() const { return userLevel_; }
+  bool IsOdbc() const { return isOdbc_; }
+  const std::string& DatabaseNameAtCreation() const { return databaseName_; }
+  const HostApplicationDriver& HostApplication() const { return host_; }
+  CQObjList* List() const { return list_.get(); }
+  HWND TotalsBox() const { return totalsBox_; }
+
+  // --- Framework overrides ---
+  DWORD GetControlFlags() override;
+  void DoPropExchange(CPropExchange* px) override;
+  void OnDraw(CDC* dc, const RECT& bounds, const RECT& invalid) override;
+
+ protected:
+  HRESULT DispatchGetIDsOfNames(const char** names, UINT count, DISPID* ids) override;
+  HRESULT DispatchInvoke(DISPID id, WORD flags, DISPPARAMS* params, VARIANT* result) override;
+
+  int OnCreate() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnDestroy() override;
+  void OnTimer(UINT_PTR id) override;
+
+ private:
+  // Commands of ExecuteCmd.
+  void RunSetStates(std::span<const std::string> args);
+  // False when the string array could not be made: the command string ends.
+  bool RunSetListColumns(std::span<const std::string> args);
+  void RunOnUpdate(std::span<const std::string> args);
+
+  // Reads the contact set's filter text into the filter text.
+  void ReadFilterText();
+  void KillReloadTimer();
+  // Starts the 250 ms timer under the current id when the window exists.
+  void StartReloadTimer();
+  // The child windows, the list's columns and a reload asked for before the
+  // window existed; false when a child window could not be made.
+  bool CreateChildWindows();
+  void DestroyChildWindows();
+  void ApplyPendingColumns();
+  void LayOut(int width, int height);
+  bool IsVisible() const;
+  // The list's row-bitmap callback.
+  HBITMAP GetRowIcon(int iconId, COLORREF color, IUnknown* rowObject);
+
+  // Windows.
+  std::unique_ptr<CQObjList> list_;
+  HWND totalsBox_ = nullptr;
+  HFONT totalsFont_ = nullptr;
+  bool totalsShown_ = false;
+  // Columns given before the list existed.
+  ComPtr<IStringArray> pendingColumns_;
+
+  // Host objects.
+  ComPtr<IWorkSpace> workSpace_;
+  ComPtr<IUser> user_;
+  ComPtr<IContactSet> contactSet_;
+  ComPtr<IContactDatabase> contactDatabase_;
+  ComPtr<IContact> contact_;
+  ComPtr<IDispatch> ownRecordsWindow_;
+  HostApplicationDriver host_;
+
+  std::string contactGuid_;
+  std::string initString_;
+  std::string filterText_;
+  std::string userGuid_;
+  SHORT userLevel_ = 0;
+  bool isOdbc_ = false;
+  std::string databaseName_;
+
+  // The reload timer.
+  UINT_PTR timerId_ = 1;
+  bool reloadPending_ = false;
+
+  // States.
+  bool rollUp_ = false;
+  bool viewAll_ = false;
+  bool useFilter_ = false;
+  bool ownRecords_ = false;
+};
+
+using ZoneCtrl = ZONE_CTRL_CLASS;
