@@ -31,6 +31,11 @@ class DefaultResponder : public ModalResponder {
     std::fprintf(stderr, "dialog: %s\n", request.caption.c_str());
     if (request.end) request.end(IDCANCEL);
   }
+
+  UINT OnPopupMenu(const PopupMenuRequest& request) override {
+    std::fprintf(stderr, "popup menu: %zu items\n", request.items.size());
+    return 0;
+  }
 };
 
 DefaultResponder& Default() {

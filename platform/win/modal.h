@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/win/window.h"
 
@@ -44,6 +45,40 @@ struct ModalDialogRequest {
   std::function<bool()> ended;
 };
 
+// One item of a popup menu as it is offered.
+struct PopupMenuItem {
+  UINT id = 0;          // the command; 0 for a separator or a submenu item
+  std::string text;     // as given: "&" before the mnemonic, "\t" before a shortcut
+  bool enabled = true;  // neither grayed nor disabled
+  bool checked = false;
+  bool separator = false;
+  bool popup = false;  // opens `submenu`
+  bool isDefault = false;
+  std::vector<PopupMenuItem> submenu;
+};
+
+// A popup menu shown by TrackPopupMenu; the responder answers the command
+// chosen, or 0 for none (the menu dismissed).
+struct PopupMenuRequest {
+  HWND owner;
+  POINT position;  // screen coordinates, as given
+  UINT flags;      // TPM_*
+  std::vector<PopupMenuItem> items;
+};
+
+// The command item with this id, submenus searched too; null when none.
+PLATFORM_API const PopupMenuItem* FindPopupMenuCommand(const PopupMenuRequest& request, UINT id);
+// The first command item whose text, or whose text without its "&" marks
+// and shortcut, equals `text`; null when none.
+PLATFORM_API const PopupMenuItem* FindPopupMenuText(const PopupMenuRequest& request,
+                                                    const std::string& text);
+// Whether the user can choose the command: an enabled item, reached through
+// enabled submenu items.
+PLATFORM_API bool CanChoosePopupMenuCommand(const PopupMenuRequest& request, UINT id);
+// A menu text as shown: "&" marks removed ("&&" gives "&"), the shortcut
+// after "\t" dropped.
+PLATFORM_API std::string MenuTextShown(const std::string& text);
+
 class ModalResponder {
  public:
   virtual ~ModalResponder() = default;
@@ -52,11 +87,18 @@ class ModalResponder {
   // in which case the dialog ends with IDCANCEL).
   virtual void OnModalDialog(ModalDialogRequest& request) = 0;
   virtual void OnBeep(UINT type) { (void)type; }
+  // Chooses from a popup menu: the command, or 0 for none. By default
+  // nothing is chosen.
+  virtual UINT OnPopupMenu(const PopupMenuRequest& request) {
+    (void)request;
+    return 0;
+  }
 };
 
 // Installs the responder for the thread; null restores the default one,
 // which answers a message box with its first button (IDOK or IDYES), ends a
-// dialog with IDCANCEL, and writes each to standard error.
+// dialog with IDCANCEL, chooses nothing from a popup menu, and writes each
+// to standard error.
 PLATFORM_API void SetModalResponder(ModalResponder* responder);
 PLATFORM_API ModalResponder* GetModalResponder();
 

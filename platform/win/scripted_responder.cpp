@@ -32,9 +32,33 @@ std::string DescribeDialog(const ModalDialogRequest& r) {
   return "dialog " + std::to_string(r.templateId) + ": " + r.caption;
 }
 
+std::string DescribeItems(const std::vector<PopupMenuItem>& items) {
+  std::string text;
+  for (const PopupMenuItem& item : items) {
+    if (!text.empty()) text += " | ";
+    if (item.separator) {
+      text += "-";
+      continue;
+    }
+    if (item.checked) text += "[x] ";
+    text += item.text;
+    if (item.popup) text += " > {" + DescribeItems(item.submenu) + "}";
+    if (!item.enabled) text += " (disabled)";
+  }
+  return text;
+}
+
+std::string DescribeMenu(const PopupMenuRequest& r) {
+  return "popup menu: " + DescribeItems(r.items);
+}
+
 }  // namespace
 
 std::string ScriptedResponder::Step::Describe() const {
+  if (isMenu) {
+    if (!textPart.empty()) return "popup menu choosing \"" + textPart + "\"";
+    return "popup menu choosing " + std::to_string(answer);
+  }
   if (!isDialog) {
     return "message box with text containing \"" + textPart + "\" and caption containing \"" +
            captionPart + "\"";
@@ -75,9 +99,53 @@ ScriptedResponder& ScriptedResponder::ExpectDialogCaption(std::string caption, I
   return *this;
 }
 
+ScriptedResponder& ScriptedResponder::ExpectPopupMenu(UINT commandId) {
+  Step step;
+  step.isMenu = true;
+  step.answer = commandId;
+  script_.push_back(std::move(step));
+  return *this;
+}
+
+ScriptedResponder& ScriptedResponder::ExpectPopupMenuItem(std::string itemText) {
+  Step step;
+  step.isMenu = true;
+  step.textPart = std::move(itemText);
+  script_.push_back(std::move(step));
+  return *this;
+}
+
+UINT ScriptedResponder::OnPopupMenu(const PopupMenuRequest& request) {
+  log_.push_back(DescribeMenu(request));
+  if (script_.empty() || !script_.front().isMenu) {
+    const std::string next = script_.empty() ? "nothing" : script_.front().Describe();
+    unexpected_.push_back("unexpected " + DescribeMenu(request) + " (expected " + next + ")");
+    popupMenus_.push_back({request, 0, false});
+    return 0;
+  }
+  const Step step = std::move(script_.front());
+  script_.pop_front();
+  UINT answer = static_cast<UINT>(step.answer);
+  if (!step.textPart.empty()) {
+    const PopupMenuItem* item = FindPopupMenuText(request, step.textPart);
+    answer = item ? item->id : 0;
+    if (!item) unexpected_.push_back("popup menu has no item \"" + step.textPart + "\"");
+  } else if (answer && !FindPopupMenuCommand(request, answer)) {
+    unexpected_.push_back("popup menu has no command " + std::to_string(answer));
+    answer = 0;
+  }
+  // A disabled item cannot be chosen: the attempt chooses nothing.
+  if (answer && !CanChoosePopupMenuCommand(request, answer)) {
+    unexpected_.push_back("popup menu command " + std::to_string(answer) + " is not enabled");
+    answer = 0;
+  }
+  popupMenus_.push_back({request, answer, true});
+  return answer;
+}
+
 int ScriptedResponder::OnMessageBox(const MessageBoxRequest& request) {
   log_.push_back(DescribeBox(request));
-  const bool matches = !script_.empty() && !script_.front().isDialog &&
+  const bool matches = !script_.empty() && !script_.front().isDialog && !script_.front().isMenu &&
                        Contains(request.text, script_.front().textPart) &&
                        Contains(request.caption, script_.front().captionPart);
   if (!matches) {
@@ -139,6 +207,7 @@ void ScriptedResponder::Reset() {
   script_.clear();
   messageBoxes_.clear();
   dialogs_.clear();
+  popupMenus_.clear();
   beeps_.clear();
   log_.clear();
   unexpected_.clear();

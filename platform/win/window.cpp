@@ -33,6 +33,10 @@ WindowKind KindOfClass(const char* className) {
   if (strcasecmp(className, "EDIT") == 0) return WindowKind::kEdit;
   if (strcasecmp(className, "STATIC") == 0) return WindowKind::kStatic;
   if (strcasecmp(className, "BUTTON") == 0) return WindowKind::kButton;
+  if (strcasecmp(className, "COMBOBOX") == 0) return WindowKind::kComboBox;
+  if (strcasecmp(className, "LISTBOX") == 0) return WindowKind::kListBox;
+  if (strcasecmp(className, "msctls_progress32") == 0) return WindowKind::kProgress;
+  if (strcasecmp(className, "msctls_updown32") == 0) return WindowKind::kUpDown;
   return WindowKind::kPlain;
 }
 

@@ -27,6 +27,20 @@ struct RECT {
 
 using WNDPROC = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
 
+// Packing two 16-bit words into message parameters, and taking them apart.
+constexpr WORD LOWORD(uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
+constexpr WORD HIWORD(uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
+constexpr DWORD MAKELONG(WORD low, WORD high) {
+  return static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16);
+}
+constexpr WPARAM MAKEWPARAM(WORD low, WORD high) { return MAKELONG(low, high); }
+constexpr LPARAM MAKELPARAM(WORD low, WORD high) {
+  return static_cast<LPARAM>(MAKELONG(low, high));
+}
+constexpr LRESULT MAKELRESULT(WORD low, WORD high) {
+  return static_cast<LRESULT>(MAKELONG(low, high));
+}
+
 // Styles.
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
@@ -37,6 +51,11 @@ constexpr DWORD WS_BORDER = 0x00800000;
 constexpr DWORD WS_VSCROLL = 0x00200000;
 constexpr DWORD WS_HSCROLL = 0x00100000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_GROUP = 0x00020000;
+constexpr DWORD WS_SYSMENU = 0x00080000;
+constexpr DWORD WS_DLGFRAME = 0x00400000;
+constexpr DWORD WS_CAPTION = 0x00C00000;  // WS_BORDER | WS_DLGFRAME
+constexpr DWORD WS_OVERLAPPED = 0x00000000;
 constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD ES_MULTILINE = 0x0004;
 constexpr DWORD ES_AUTOVSCROLL = 0x0040;
@@ -75,6 +94,10 @@ constexpr UINT WM_KEYLAST = 0x0109;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;
+constexpr UINT WM_HSCROLL = 0x0114;
+constexpr UINT WM_VSCROLL = 0x0115;
+constexpr UINT WM_INITMENUPOPUP = 0x0117;
+constexpr UINT WM_NEXTDLGCTL = 0x0028;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
@@ -84,6 +107,29 @@ constexpr UINT WM_USER = 0x0400;
 constexpr UINT VK_RETURN = 0x0D;
 constexpr UINT VK_ESCAPE = 0x1B;
 constexpr UINT VK_TAB = 0x09;
+constexpr UINT VK_BACK = 0x08;
+constexpr UINT VK_SPACE = 0x20;
+constexpr UINT VK_END = 0x23;
+constexpr UINT VK_HOME = 0x24;
+constexpr UINT VK_LEFT = 0x25;
+constexpr UINT VK_UP = 0x26;
+constexpr UINT VK_RIGHT = 0x27;
+constexpr UINT VK_DOWN = 0x28;
+constexpr UINT VK_INSERT = 0x2D;
+constexpr UINT VK_DELETE = 0x2E;
+
+// Scroll-bar request codes (low word of WM_VSCROLL / WM_HSCROLL's wParam).
+constexpr WORD SB_LINEUP = 0;
+constexpr WORD SB_LINEDOWN = 1;
+constexpr WORD SB_THUMBPOSITION = 4;
+constexpr WORD SB_ENDSCROLL = 8;
+
+// The header of every WM_NOTIFY (lParam points at it; wParam is the id).
+struct NMHDR {
+  HWND hwndFrom;
+  UINT_PTR idFrom;
+  UINT code;
+};
 
 // ShowWindow.
 constexpr int SW_HIDE = 0;
@@ -105,8 +151,10 @@ constexpr WPARAM BST_INDETERMINATE = 2;
 // text is cut at a character boundary and the bytes copied are answered.
 // WM_GETTEXTLENGTH answers the length in bytes.
 
-// Window classes built in: "EDIT" (keeps its text; read-only and multi-line
-// styles), "STATIC", "BUTTON". Any other class name is a plain window whose
+// Window classes built in: "EDIT", "STATIC", "BUTTON", "COMBOBOX", "LISTBOX"
+// (controls.h), "msctls_progress32" and "msctls_updown32"
+// (common_controls.h); class names compare without regard to letter case.
+// Any other class name is a plain window whose
 // messages go to `proc` (or nowhere). WM_CREATE is sent before the function
 // returns; a WM_CREATE answer of -1 destroys the window and gives null.
 // After WM_CREATE come WM_SIZE and WM_MOVE, then WM_SHOWWINDOW when the
@@ -156,8 +204,8 @@ PLATFORM_API BOOL PostMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 // The same name gives the same identifier in every module (0xC000..0xFFFF).
 PLATFORM_API UINT RegisterWindowMessage(const char* name);
 // The default window procedure: WM_SETTEXT/WM_GETTEXT keep the text; for the
-// built-in classes also their own messages (fonts, EM_*, BM_*); WM_CLOSE
-// destroys the window; the rest answers 0.
+// built-in classes also their own messages (fonts, EM_*, BM_*, CB_*, ...) and
+// their notifications; WM_CLOSE destroys the window; the rest answers 0.
 PLATFORM_API LRESULT DefWindowProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 
 // Fonts.

@@ -20,7 +20,35 @@ size_t FittingBytes(const std::string& text, size_t capacity) {
   return n;
 }
 
-LRESULT CopyTextOut(const std::string& text, WPARAM capacity, LPARAM buffer) {
+bool IsBuiltIn(const WindowObject& w) { return w.kind != WindowKind::kPlain; }
+
+using ClassHandler = LRESULT (*)(HWND, UINT, WPARAM, LPARAM, bool*);
+
+ClassHandler HandlerOf(WindowKind kind) {
+  switch (kind) {
+    case WindowKind::kEdit:
+      return win_detail::EditClassMessage;
+    case WindowKind::kButton:
+      return win_detail::ButtonClassMessage;
+    case WindowKind::kStatic:
+      return win_detail::StaticClassMessage;
+    case WindowKind::kComboBox:
+      return win_detail::ComboBoxClassMessage;
+    case WindowKind::kListBox:
+      return win_detail::ListBoxClassMessage;
+    case WindowKind::kProgress:
+      return win_detail::ProgressClassMessage;
+    case WindowKind::kUpDown:
+      return win_detail::UpDownClassMessage;
+    case WindowKind::kPlain:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+LRESULT win_detail::CopyTextOut(const std::string& text, WPARAM capacity, LPARAM buffer) {
   char* out = reinterpret_cast<char*>(buffer);
   if (!out || capacity == 0) return 0;
   const size_t n = FittingBytes(text, static_cast<size_t>(capacity) - 1);
@@ -29,48 +57,13 @@ LRESULT CopyTextOut(const std::string& text, WPARAM capacity, LPARAM buffer) {
   return static_cast<LRESULT>(n);
 }
 
-LRESULT LineCount(const WindowObject& w) {
-  if (!(w.style & ES_MULTILINE)) return 1;
-  LRESULT lines = 1;
-  for (char c : w.text) lines += c == '\n';
-  return lines;
+void win_detail::NotifyParent(HWND control, UINT code) {
+  WindowObject* self = LiveWindow(control);
+  if (!self || !LiveWindow(self->parent)) return;
+  const WPARAM wp =
+      (static_cast<WPARAM>(self->id) & 0xFFFF) | ((static_cast<WPARAM>(code) & 0xFFFF) << 16);
+  SendMessage(self->parent, WM_COMMAND, wp, reinterpret_cast<LPARAM>(control));
 }
-
-bool IsBuiltIn(const WindowObject& w) { return w.kind != WindowKind::kPlain; }
-
-LRESULT EditMessage(WindowObject& w, UINT msg, WPARAM wp, bool* handled) {
-  *handled = true;
-  switch (msg) {
-    case EM_SETREADONLY:
-      if (wp) {
-        w.style |= ES_READONLY;
-      } else {
-        w.style &= ~ES_READONLY;
-      }
-      return TRUE;
-    case EM_GETLINECOUNT:
-      return LineCount(w);
-    default:
-      *handled = false;
-      return 0;
-  }
-}
-
-LRESULT ButtonMessage(WindowObject& w, UINT msg, WPARAM wp, bool* handled) {
-  *handled = true;
-  switch (msg) {
-    case BM_GETCHECK:
-      return static_cast<LRESULT>(w.checkState);
-    case BM_SETCHECK:
-      w.checkState = wp;
-      return 0;
-    default:
-      *handled = false;
-      return 0;
-  }
-}
-
-}  // namespace
 
 LRESULT SendMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   WindowObject* self = LiveWindow(w);
@@ -84,18 +77,21 @@ LRESULT SendMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT DefWindowProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   WindowObject* self = LiveWindow(w);
   if (!self) return 0;
-  bool handled = false;
-  LRESULT result = 0;
-  if (self->kind == WindowKind::kEdit) result = EditMessage(*self, msg, wp, &handled);
-  if (self->kind == WindowKind::kButton) result = ButtonMessage(*self, msg, wp, &handled);
-  if (handled) return result;
+  if (ClassHandler handler = HandlerOf(self->kind)) {
+    bool handled = false;
+    const LRESULT result = handler(w, msg, wp, lp, &handled);
+    if (handled) return result;
+    // The handler may have sent messages that destroyed the window.
+    self = LiveWindow(w);
+    if (!self) return 0;
+  }
 
   switch (msg) {
     case WM_SETTEXT:
       self->text = lp ? reinterpret_cast<const char*>(lp) : "";
       return TRUE;
     case WM_GETTEXT:
-      return CopyTextOut(self->text, wp, lp);
+      return win_detail::CopyTextOut(self->text, wp, lp);
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(self->text.size());
     case WM_SETFONT:
