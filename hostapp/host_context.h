@@ -19,6 +19,15 @@ struct HostContext {
   std::string currentUserGuid;
   // The contact set's filter text; empty when the host has no filter.
   std::string filterText;
+  // The texts the host's product-name object gives for
+  // "WinClient/ShortProductName" and "WinClient/ShortCompanyName".
+  std::string productShortName = "Orvo";
+  std::string companyShortName = "Orvo";
+  // The record-update mode the platform reports (TLX_GetRecUpdateType) while
+  // the host's classes are registered against this context.
+  int recordUpdateMode = 0;
+  // The host's local date and time as a DATE serial; unset: the system clock.
+  std::function<DATE()> now;
   TraceFn trace;
 
   void Trace(const std::string& line) const {
@@ -27,8 +36,9 @@ struct HostContext {
 };
 
 // Registers the host's creatable classes (HostRecordset, HostQuery,
-// HostCollection, StringArray) with the process, running against `ctx`,
-// which must outlive the registration. Revoke undoes it.
+// HostCollection, StringArray, QNameGenCtl) with the process, running against
+// `ctx`, which must outlive the registration; the platform's record-update
+// mode then follows ctx->recordUpdateMode. Revoke undoes it.
 void RegisterHostClassObjects(HostContext* ctx);
 void RevokeHostClassObjects();
 

@@ -52,6 +52,8 @@ const SchemaColumn kColumns[] = {
 
     // Host documents: records carry their record type in ActionTemplateGUID,
     // activities their kind and, in FollowUpGUID, the record they belong to.
+    // Security types: 0 the user in the GUID, 1 the group in it, 2 everybody.
+    // ContactName is the contact text a picker gave; NULL: the contact's name.
     {"Doc", "DocGUID", T::kGuid},
     {"Doc", "FollowUpGUID", T::kGuid},
     {"Doc", "ActionTemplateGUID", T::kGuid},
@@ -60,8 +62,17 @@ const SchemaColumn kColumns[] = {
     {"Doc", "SDate", T::kDate},
     {"Doc", "DocDesc", T::kText},
     {"Doc", "DocFlags", T::kLong},
+    {"Doc", "TemplateValue", T::kLong},
+    {"Doc", "ViewSecType", T::kLong},
+    {"Doc", "EditSecType", T::kLong},
+    {"Doc", "ViewGUID", T::kGuid},
+    {"Doc", "EditGUID", T::kGuid},
+    {"Doc", "ContactName", T::kText},
+    // Document types and activity kinds; TemplateValue is the number that
+    // documents of the type carry (copied into them when they are saved).
     {"ActionTemplate", "ActionTemplateGUID", T::kGuid},
     {"ActionTemplate", "TemplateDesc", T::kText},
+    {"ActionTemplate", "TemplateValue", T::kLong},
 
     // Contracts.
     {"KVR_Data", "GUID", T::kText},
@@ -191,6 +202,7 @@ const char* const kIndexes[] = {
     "CREATE INDEX Users_UserGUID ON Users (UserGUID)",
     "CREATE INDEX Doc_DocGUID ON Doc (DocGUID)",
     "CREATE INDEX Doc_FollowUpGUID ON Doc (FollowUpGUID)",
+    "CREATE INDEX ActionTemplate_ActionTemplateGUID ON ActionTemplate (ActionTemplateGUID)",
     "CREATE INDEX KVR_Data_GUID ON KVR_Data (GUID)",
     "CREATE INDEX KVR_Data_ContactGUID ON KVR_Data (ContactGUID)",
     "CREATE INDEX PLX_Data_GUID ON PLX_Data (GUID)",

@@ -8,6 +8,7 @@
 #include "hostapp/objects/host_objects.h"
 #include "platform/com/creation.h"
 #include "platform/com/registry.h"
+#include "platform/tlx/record_update.h"
 
 namespace hostapp {
 namespace {
@@ -52,11 +53,12 @@ bool Register(REFCLSID clsid, Creator create) {
   return true;
 }
 
-// The string array is created by its ProgID, which the registry resolves.
-void RegisterStringArrayProgId() {
+// The string array and the product-name object are created by their ProgIDs,
+// which the registry resolves.
+void RegisterProgId(const char* progId, REFCLSID clsid) {
   Registry& registry = Registry::Instance();
-  const std::string key = std::string(HKCR) + "\\" + kStringArrayProgId + "\\CLSID";
-  if (!registry.GetValue(key)) registry.SetValue(key, "", GuidToString(CLSID_StringArray));
+  const std::string key = std::string(HKCR) + "\\" + progId + "\\CLSID";
+  if (!registry.GetValue(key)) registry.SetValue(key, "", GuidToString(clsid));
 }
 
 }  // namespace
@@ -68,12 +70,16 @@ void RegisterHostClassObjects(HostContext* ctx) {
   Register(CLSID_HostCollection, [] { return AsUnknown(CreateHostCollection()); });
   Register(CLSID_StringArray, [] { return AsUnknown(CreateStringArray()); });
   Register(CLSID_HostContact, [ctx] { return AsUnknown(CreateEmptyContact(ctx)); });
-  RegisterStringArrayProgId();
+  Register(CLSID_QNameGenCtl, [ctx] { return AsUnknown(CreateQNameGen(ctx)); });
+  RegisterProgId(kStringArrayProgId, CLSID_StringArray);
+  RegisterProgId(kQNameGenProgId, CLSID_QNameGenCtl);
+  TLX_SetRecUpdateTypeSource([ctx] { return ctx->recordUpdateMode; });
 }
 
 void RevokeHostClassObjects() {
   for (DWORD cookie : Cookies()) CoRevokeClassObject(cookie);
   Cookies().clear();
+  TLX_SetRecUpdateTypeSource(nullptr);
 }
 
 }  // namespace hostapp

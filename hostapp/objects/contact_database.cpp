@@ -4,6 +4,7 @@
 
 #include "hostapp/db/contact_db.h"
 #include "hostapp/db/jet_sql.h"
+#include "hostapp/objects/action_templates.h"
 #include "hostapp/objects/contact_result.h"
 #include "hostapp/objects/dispatch_util.h"
 #include "hostapp/objects/host_objects.h"
@@ -79,6 +80,10 @@ HRESULT ContactDatabase::GetUserDatabase(IUserDatabase** users) {
   if (!users) return E_POINTER;
   *users = CreateUserDatabase(ctx_).Detach();
   return S_OK;
+}
+
+HRESULT ContactDatabase::FindTemplates(VARIANT criteria, VARIANT, VARIANT, IDispatch** list) {
+  return FindActionTemplates(ctx_, criteria, list);
 }
 
 HRESULT ContactDatabase::GetWhereClause(BSTR filterText, BSTR* fromWhere) {
@@ -166,6 +171,15 @@ const DispatchTable<ContactDatabase>& ContactDatabase::Dispatch() {
                      BSTR text = nullptr;
                      hr = s.GetWhereClause(filter.Get(), &text);
                      if (SUCCEEDED(hr)) *r = AdoptBstr(text);
+                     return hr;
+                   }),
+      Method<Self>(7, "FindTemplates",
+                   [](Self& s, const DispArgs& a, Variant* r) {
+                     IDispatch* list = nullptr;
+                     HRESULT hr = s.FindTemplates(ArgOrMissing(a, 0), ArgOrMissing(a, 1),
+                                                  ArgOrMissing(a, 2), &list);
+                     if (SUCCEEDED(hr)) *r = Variant(list);
+                     if (list) list->Release();
                      return hr;
                    }),
   };

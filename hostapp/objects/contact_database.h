@@ -1,6 +1,6 @@
 // The contact database object the host hands out: the way to the database's
-// name, results for queries, the workspace and users, and the FROM and WHERE
-// text of a contact filter.
+// name, results for queries, the workspace and users, action templates, and
+// the FROM and WHERE text of a contact filter.
 #pragma once
 #include "hostapp/host_context.h"
 #include "platform/tlx/host_hooks.h"
@@ -19,6 +19,9 @@ class ContactDatabase
                        IHostContactResult** result) override;
   HRESULT GetWorkSpace(IWorkSpace** workspace) override;
   HRESULT GetUserDatabase(IUserDatabase** users) override;
+  // Criteria "(ActionTemplateGUID) = {guid {...}}" only (E_INVALIDARG for
+  // others); fails when no template has that GUID.
+  HRESULT FindTemplates(VARIANT criteria, VARIANT, VARIANT, IDispatch** list) override;
   HRESULT GetWhereClause(BSTR filterText, BSTR* fromWhere) override;
 
  private:

@@ -5,7 +5,6 @@
 #include "hostapp/db/guid_text.h"
 #include "hostapp/objects/dispatch_util.h"
 #include "hostapp/objects/field_name.h"
-#include "hostapp/objects/host_document.h"
 #include "hostapp/objects/host_objects.h"
 #include "hostapp/objects/internal_interfaces.h"
 
@@ -120,7 +119,9 @@ HRESULT HostContactResult::GetDocument(LONG /*index*/, IDispatch** document) {
   *document = nullptr;
   const std::string guid = CurrentText("DocGUID");
   if (guid.empty()) return E_FAIL;  // no current document row
-  *document = new HostDocument(guid, CurrentText("DocDesc"));
+  ComPtr<IContactDocument> found = LoadDocument(ctx_, guid);
+  if (!found) return E_FAIL;  // deleted since the query ran
+  *document = static_cast<IDispatch*>(found.Detach());
   return S_OK;
 }
 

@@ -89,6 +89,13 @@ HRESULT User::GetName(BSTR* name) { return OutText(r_.name, name); }
 HRESULT User::GetDisplayName(BSTR* name) { return OutText(r_.displayName, name); }
 HRESULT User::GetGroups(BSTR* groups) { return OutText(r_.groups, groups); }
 
+HRESULT User::FillCollection(IHostCollection* collection) {
+  if (!collection) return E_POINTER;
+  const Variant guid(r_.guid);
+  const Variant none = Variant::Missing();
+  return collection->Add(guid, guid, none, none);
+}
+
 HRESULT User::GetLevel(SHORT* level) {
   if (!level) return E_POINTER;
   *level = r_.level;
@@ -172,6 +179,11 @@ const DispatchTable<User>& User::Dispatch() {
                      return hr;
                    }),
       Getter<Self>(5, "GetGroups", TextGetter<Self, &Self::GetGroups>),
+      Method<Self>(6, "FillCollection",
+                   [](Self& s, const DispArgs& a, Variant*) {
+                     ComPtr<IHostCollection> collection = ArgObject<IHostCollection>(a, 0);
+                     return collection ? s.FillCollection(collection.Get()) : E_INVALIDARG;
+                   }),
   };
   return table;
 }

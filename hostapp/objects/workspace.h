@@ -43,6 +43,9 @@ class User : public DispatchObject<User, IUser> {
   HRESULT GetDisplayName(BSTR* name) override;
   HRESULT GetLevel(SHORT* level) override;
   HRESULT GetGroups(BSTR* groups) override;
+  // Adds the user's GUID literal, keyed by itself, as the user picker fills a
+  // collection; fails when the collection already holds the user.
+  HRESULT FillCollection(IHostCollection* collection) override;
 
  private:
   UserRecord r_;

@@ -9,6 +9,7 @@ struct IHostQuery;
 struct IWorkSpace;
 struct IUserDatabase;
 struct IUser;
+struct IHostCollection;
 
 // HostApplication is reached by IDispatch only (methods by name); its
 // running-object name:
@@ -146,6 +147,14 @@ struct IContactDatabase : IDispatch {
                                IHostContactResult** result) = 0;
   virtual HRESULT GetWorkSpace(IWorkSpace** workspace) = 0;
   virtual HRESULT GetUserDatabase(IUserDatabase** users) = 0;
+  // The action templates that `criteria` (a text such as
+  // "(ActionTemplateGUID) = {guid {...}}") selects, as an IHostTemplateList.
+  // Not abstract, so that stand-ins that never look templates up need not
+  // answer it.
+  virtual HRESULT FindTemplates(VARIANT /*criteria*/, VARIANT, VARIANT, IDispatch** list) {
+    if (list) *list = nullptr;
+    return E_NOTIMPL;
+  }
 
  protected:
   ~IContactDatabase() = default;
@@ -160,6 +169,9 @@ struct IUser : IDispatch {
   virtual HRESULT GetLevel(SHORT* level) = 0;
   // The group list text: the user's group GUID literals, one after another.
   virtual HRESULT GetGroups(BSTR* groups) = 0;
+  // Adds the user to a collection (what an entry holds is the host's).
+  // Not abstract, so that stand-in users need not answer it.
+  virtual HRESULT FillCollection(IHostCollection* /*collection*/) { return E_NOTIMPL; }
 
  protected:
   ~IUser() = default;
@@ -221,3 +233,106 @@ struct IContact : IDispatch {
  protected:
   ~IContact() = default;
 };
+
+// The security settings of a document. Types: 0 one user, 1 the members of a
+// group, 2 everybody; each GUID (a Jet literal, empty when the type needs
+// none) names the user or group its type requires.
+struct IDocumentSecurity : IDispatch {
+  static constexpr IID iid = MakeGuid("5A1D0007-0000-4000-8000-0000C05D0001");
+  using Base = IDispatch;
+  virtual HRESULT GetEditType(LONG* type) = 0;
+  virtual HRESULT GetViewType(LONG* type) = 0;
+  virtual HRESULT GetEditGUID(BSTR* guid) = 0;
+  virtual HRESULT GetViewGUID(BSTR* guid) = 0;
+
+ protected:
+  ~IDocumentSecurity() = default;
+};
+
+// A host document: an activity, or the document that stands for a record.
+// GUIDs are Jet GUID literals; an empty text means none.
+struct IContactDocument : IDispatch {
+  static constexpr IID iid = MakeGuid("503549E9-3527-11CF-9A45-00AA00200D20");
+  using Base = IDispatch;
+  virtual HRESULT GetGUID(BSTR* guid) = 0;
+  virtual HRESULT GetContactGUID(BSTR* guid) = 0;
+  virtual HRESULT SetContactGUID(BSTR guid) = 0;
+  virtual HRESULT GetUserGUID(BSTR* guid) = 0;
+  // The document's type (for a record, its record document type).
+  virtual HRESULT GetActionTemplateGUID(BSTR* guid) = 0;
+  virtual HRESULT GetDescription(BSTR* text) = 0;
+  virtual HRESULT SetDescription(BSTR text) = 0;
+  virtual HRESULT SetTemplateValue(LONG value) = 0;
+  virtual HRESULT GetFlags(LONG* flags) = 0;
+  virtual HRESULT SetFlags(LONG flags) = 0;
+  virtual HRESULT GetDate(DATE* date) = 0;
+  virtual HRESULT GetSecurity(IDocumentSecurity** security) = 0;
+  virtual HRESULT SetCollection(IHostCollection* collection) = 0;
+  virtual HRESULT SetContactName(BSTR name) = 0;
+  virtual HRESULT GetContactName(BSTR* name) = 0;
+  // The document's contact entries (IDocumentContact objects).
+  virtual HRESULT GetContactCollection(IHostCollection** contacts) = 0;
+  // The document this one follows up: for an activity, its attached record.
+  virtual HRESULT GetFollowUpGUID(BSTR* guid) = 0;
+  virtual HRESULT SetFollowUpGUID(BSTR guid) = 0;
+
+ protected:
+  ~IContactDocument() = default;
+};
+
+// One contact entry of a document; setting its contact changes the document's.
+struct IDocumentContact : IDispatch {
+  static constexpr IID iid = MakeGuid("5A1D000A-0000-4000-8000-0000C05D0001");
+  using Base = IDispatch;
+  virtual HRESULT GetContactGUID(BSTR* guid) = 0;
+  virtual HRESULT GetContactName(BSTR* name) = 0;
+  virtual HRESULT GetDocumentGUID(BSTR* guid) = 0;
+  virtual HRESULT SetContactGUID(BSTR guid) = 0;
+
+ protected:
+  ~IDocumentContact() = default;
+};
+
+// What a document knows of the databases it belongs to.
+struct IDocumentData : IUnknown {
+  static constexpr IID iid = MakeGuid("75F51721-A44C-11CF-BAD2-444553540000");
+  using Base = IUnknown;
+  virtual HRESULT GetContactDatabase(IContactDatabase** database) = 0;
+  virtual HRESULT GetUserDatabase(IUserDatabase** users) = 0;
+
+ protected:
+  ~IDocumentData() = default;
+};
+
+// Action templates found by ContactDatabase::FindTemplates.
+struct IHostTemplateList : IDispatch {
+  static constexpr IID iid = MakeGuid("5A1D0008-0000-4000-8000-0000C05D0001");
+  using Base = IDispatch;
+  // -1 gives the first template; 1 to the count give templates by position.
+  virtual HRESULT GetItem(LONG index, IDispatch** item) = 0;
+
+ protected:
+  ~IHostTemplateList() = default;
+};
+
+struct IHostTemplate : IDispatch {
+  static constexpr IID iid = MakeGuid("5A1D0009-0000-4000-8000-0000C05D0001");
+  using Base = IDispatch;
+  virtual HRESULT GetValue(LONG* value) = 0;
+
+ protected:
+  ~IHostTemplate() = default;
+};
+
+// The host's product-name object: texts for keys such as
+// "WinClient/ShortProductName"; a key it does not know fails.
+struct IQNameGen : IDispatch {
+  static constexpr IID iid = MakeGuid("8B50EC08-AFDB-4EB2-BD33-6B1F4499DB12");
+  using Base = IDispatch;
+  virtual HRESULT Lookup(BSTR key, BSTR* text) = 0;
+
+ protected:
+  ~IQNameGen() = default;
+};
+inline constexpr CLSID CLSID_QNameGenCtl = MakeGuid("5A1D1001-0000-4000-8000-0000C05D0001");
+inline constexpr const char* kQNameGenProgId = "QNameGen.QNameGenCtl.1";
