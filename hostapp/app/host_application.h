@@ -1,0 +1,47 @@
+// The host's running application object, which the zones bind by its display
+// name and call by method name.
+#pragma once
+#include <string>
+
+#include "platform/com/dispatch.h"
+#include "platform/host/host_interfaces.h"
+
+namespace hostapp {
+
+// What the application object asks of the host that runs it.
+class HostApplicationServices {
+ public:
+  virtual ~HostApplicationServices() = default;
+  // Prints a trace line when the trace is on.
+  virtual void Trace(const std::string& line) = 0;
+  // Passes `command` to the zone that `tag` names; FALSE when there is none.
+  virtual BOOL RelayCommand(const std::string& tag, const std::string& command) = 0;
+  // Null when no database is open.
+  virtual ComPtr<IContactDatabase> CurrentContactDatabase() = 0;
+  // Makes the contact current (and hands it to the zones); FALSE when the
+  // host has no such contact.
+  virtual BOOL SelectContact(const std::string& contactGuid) = 0;
+};
+
+class HostApplication : public DispatchObject<HostApplication, IDispatch> {
+ public:
+  explicit HostApplication(HostApplicationServices* services) : services_(services) {}
+  // The host is going away: every later call answers E_UNEXPECTED.
+  void Disconnect() { services_ = nullptr; }
+
+  static const DispatchTable<HostApplication>& Dispatch();
+
+ private:
+  HRESULT GetCurrentContactDatabase(const DispArgs& args, Variant* result);
+  HRESULT TagExecuteCmd(const DispArgs& args, Variant* result);
+  HRESULT EditDocumentProperties(const DispArgs& args, Variant* result);
+  HRESULT AddNewDocument(const DispArgs& args, Variant* result);
+  HRESULT Refresh(const DispArgs& args, Variant* result);
+  HRESULT SelectContact(const DispArgs& args, Variant* result);
+  HRESULT ShowWindow(const DispArgs& args, Variant* result);
+  HRESULT SelectDocument(const DispArgs& args, Variant* result);
+
+  HostApplicationServices* services_;
+};
+
+}  // namespace hostapp

@@ -1,0 +1,103 @@
+#include "hostapp/app/host_commands.h"
+
+#include "hostapp/app/host_session.h"
+#include "hostapp/app/script_arguments.h"
+#include "hostapp/app/script_line.h"
+
+namespace hostapp {
+
+namespace {
+
+constexpr size_t kFree = ScriptCommand::kFreeText;
+
+}  // namespace
+
+std::string CommandHelp(const ScriptInterpreter& script) {
+  size_t width = 0;
+  for (const ScriptCommand& c : script.Commands()) width = std::max(width, c.usage.size());
+  std::string text;
+  for (const ScriptCommand& c : script.Commands())
+    text += "  " + c.usage + std::string(width - c.usage.size() + 2, ' ') + c.help + "\n";
+  return text;
+}
+
+void AddHostCommands(HostSession& s) {
+  ScriptInterpreter& script = s.Script();
+  auto add = [&script](std::string name, std::string usage, std::string help, size_t minArgs,
+                       size_t maxArgs, std::function<void(const Words&)> run,
+                       bool whileModal = false) {
+    ScriptCommand cmd;
+    cmd.name = std::move(name);
+    cmd.usage = std::move(usage);
+    cmd.help = std::move(help);
+    cmd.minArgs = minArgs;
+    cmd.maxArgs = maxArgs;
+    cmd.whileModal = whileModal;
+    cmd.run = std::move(run);
+    script.AddCommand(std::move(cmd));
+  };
+
+  add("database", "database demo|empty",
+      "a new contact database: the demo data, or the schema and one user", 1, 1,
+      [&s](const Words& a) {
+        if (a[0] != "demo" && a[0] != "empty")
+          throw ScriptError("database takes demo or empty, not \"" + a[0] + "\"");
+        s.NewDatabase(a[0] == "demo");
+      });
+  add("sql", "sql TEXT", "run a statement (Jet SQL) on the contact database", 1, kFree,
+      [&s](const Words& a) { s.RunSql(JoinWords(a, 0)); });
+  add("query", "query TEXT", "run a SELECT (Jet SQL) and print each row as row: a|b|...", 1, kFree,
+      [&s](const Words& a) { s.RunQuery(JoinWords(a, 0)); });
+  add("user", "user GUID NAME LEVEL [GROUP...]",
+      "add the user when new and make them the current user", 3, kFree,
+      [&s](const Words& a) { s.AddUser(a[0], a[1], a[2], Words(a.begin() + 3, a.end())); });
+  add("filter", "filter [TEXT]", "set the contact set's filter text (none: no filter)", 0, kFree,
+      [&s](const Words& a) { s.SetFilter(JoinWords(a, 0)); });
+  add("register", "register MODULE", "load MODULE.so and call its DllRegisterServer", 1, 1,
+      [&s](const Words& a) { s.CallRegistration(a[0], false); });
+  add("unregister", "unregister MODULE", "load MODULE.so and call its DllUnregisterServer", 1, 1,
+      [&s](const Words& a) { s.CallRegistration(a[0], true); });
+  add("registry", "registry [TEXT]",
+      "print the registry sorted, KEY = VALUE and KEY [NAME] = VALUE (only lines holding TEXT)", 0,
+      1, [&s](const Words& a) { s.PrintRegistry(a.empty() ? "" : a[0]); });
+  add("zone", "zone TAG PROGID [INITSTRING]",
+      "place a zone control under the relay tag TAG, 800 by 400", 2, 3,
+      [&s](const Words& a) { s.CreateZone(a[0], a[1], a.size() > 2 ? a[2] : ""); });
+  add("close", "close TAG", "destroy the zone's window and release its control", 1, 1,
+      [&s](const Words& a) { s.CloseZone(a[0]); });
+  add("contact", "contact GUID", "make the contact current and put it on every zone", 1, 1,
+      [&s](const Words& a) { s.SetContact(a[0]); });
+  add("visible", "visible TAG 0|1", "hide or show the zone's window", 2, 2,
+      [&s](const Words& a) { s.SetVisible(a[0], a[1]); });
+  add("exec", "exec TAG TEXT", "run a zone command string through the zone's ExecuteCmd", 2, kFree,
+      [&s](const Words& a) { s.Execute(a[0], JoinWords(a, 1)); });
+  add("get", "get TAG NAME", "print a property of the zone as NAME = value", 2, 2,
+      [&s](const Words& a) { s.PrintProperty(a[0], a[1]); });
+  add("about", "about TAG", "show the zone's About box (a modal dialog: answer ok)", 1, 1,
+      [&s](const Words& a) { s.ShowAboutBox(a[0]); });
+  add("wait", "wait MS", "move the clock forward, firing the timers that fall due", 1, 1,
+      [&s](const Words& a) { s.Wait(a[0]); });
+  add("list", "list TAG", "print each row of the zone's list as row: TEXT", 1, 1,
+      [&s](const Words& a) { s.PrintList(a[0]); });
+  add("totals", "totals TAG", "print each line of the zone's totals box as totals: LINE", 1, 1,
+      [&s](const Words& a) { s.PrintTotals(a[0]); });
+  add(
+      "trace", "trace on|off",
+      "print SQL texts, relayed commands, message boxes and host calls as they happen", 1, 1,
+      [&s](const Words& a) { s.SetTrace(SwitchArgument(a[0], "trace")); }, true);
+  add(
+      "echo", "echo [TEXT]", "print TEXT", 0, kFree,
+      [&s](const Words& a) { s.Script().Print(JoinWords(a, 0)); }, true);
+  add("answer", "answer yes|no|ok|cancel", "answer the message box or dialog that is open", 1, 1,
+      [](const Words&) { throw ScriptError("nothing is open to answer"); });
+  add(
+      "help", "help", "list the commands", 0, 0,
+      [&s](const Words&) {
+        std::string text = CommandHelp(s.Script());
+        text.pop_back();
+        s.Script().Print(text);
+      },
+      true);
+}
+
+}  // namespace hostapp

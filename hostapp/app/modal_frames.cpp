@@ -1,0 +1,135 @@
+#include "hostapp/app/modal_frames.h"
+
+#include "hostapp/app/script_line.h"
+
+namespace hostapp {
+
+namespace {
+
+std::string DoesNotFit(const Words& words, const ModalFrame& frame, const std::string& answers) {
+  return "\"" + JoinWords(words, 0) + "\" does not fit the open " + frame.Describe() + " (" +
+         answers + ")";
+}
+
+}  // namespace
+
+std::string ShowLineBreaks(const std::string& text) {
+  std::string shown;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      shown += "\\n";
+      ++i;
+    } else if (text[i] == '\n') {
+      shown += "\\n";
+    } else if (text[i] == '\r') {
+      shown += "\\r";
+    } else {
+      shown += text[i];
+    }
+  }
+  return shown;
+}
+
+MessageBoxFrame::MessageBoxFrame(const MessageBoxRequest& request) : request_(request) {
+  switch (request.type & 0xF) {
+    case MB_OKCANCEL:
+      buttons_ = {{"ok", IDOK}, {"cancel", IDCANCEL}};
+      break;
+    case 0x2:  // abort, retry, ignore
+      buttons_ = {{"abort", IDABORT}, {"retry", IDRETRY}, {"ignore", IDIGNORE}};
+      break;
+    case MB_YESNOCANCEL:
+      buttons_ = {{"yes", IDYES}, {"no", IDNO}, {"cancel", IDCANCEL}};
+      break;
+    case MB_YESNO:
+      buttons_ = {{"yes", IDYES}, {"no", IDNO}};
+      break;
+    case 0x5:  // retry, cancel
+      buttons_ = {{"retry", IDRETRY}, {"cancel", IDCANCEL}};
+      break;
+    default:
+      buttons_ = {{"ok", IDOK}};
+      break;
+  }
+}
+
+std::string MessageBoxFrame::Describe() const {
+  return "message box \"" + request_.caption + "\": " + ShowLineBreaks(request_.text);
+}
+
+std::string MessageBoxFrame::AnswerWords() const {
+  std::string words = "answer ";
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    if (i > 0) words += i + 1 == buttons_.size() ? " or " : ", ";
+    words += buttons_[i].word;
+  }
+  return words;
+}
+
+bool MessageBoxFrame::TakeLine(const Words& words, std::string* error) {
+  if (words[0] == "answer" && words.size() == 2) {
+    for (const Button& b : buttons_) {
+      if (words[1] == b.word) {
+        answer_ = b.id;
+        return true;
+      }
+    }
+  }
+  *error = DoesNotFit(words, *this, AnswerWords());
+  return false;
+}
+
+std::string MessageBoxFrame::GiveUp() {
+  // The safest button: cancel, else no, else the only one there is.
+  for (const char* safe : {"cancel", "no"}) {
+    for (const Button& b : buttons_) {
+      if (std::string(b.word) == safe) {
+        answer_ = b.id;
+        return std::string("answered ") + b.word;
+      }
+    }
+  }
+  answer_ = buttons_.front().id;
+  return std::string("answered ") + buttons_.front().word;
+}
+
+std::string DialogFrame::Describe() const {
+  std::string what = "dialog \"" + request_.caption + "\"";
+  if (request_.templateId != 0) what += " (template " + std::to_string(request_.templateId) + ")";
+  return what;
+}
+
+bool DialogFrame::TakeLine(const Words& words, std::string* error) {
+  if (words.size() == 2 && words[0] == "answer" && (words[1] == "ok" || words[1] == "cancel")) {
+    int button = words[1] == "ok" ? IDOK : IDCANCEL;
+    Press(button);
+    if (button == IDCANCEL && !Done()) End(IDCANCEL);
+    return true;
+  }
+  *error = DoesNotFit(words, *this, "answer ok or cancel");
+  return false;
+}
+
+void DialogFrame::Press(int button) {
+  if (!request_.dialog || !IsWindow(request_.dialog)) {
+    End(button);
+    return;
+  }
+  // As a click on the button: the dialog's own handler decides whether it ends.
+  HWND control = GetDlgItem(request_.dialog, button);
+  SendMessage(request_.dialog, WM_COMMAND, WPARAM(button), LPARAM(control));
+}
+
+void DialogFrame::End(INT_PTR result) {
+  ended_ = true;
+  if (request_.end) request_.end(result);
+}
+
+bool DialogFrame::Done() const { return ended_ || (request_.ended && request_.ended()); }
+
+std::string DialogFrame::GiveUp() {
+  if (!Done()) End(IDCANCEL);
+  return "answered cancel";
+}
+
+}  // namespace hostapp

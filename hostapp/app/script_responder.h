@@ -1,0 +1,28 @@
+// The host's modal responder while a script runs: every message box and
+// modal dialog is traced and then answered by the script's next lines.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "hostapp/app/script_interpreter.h"
+#include "platform/win/modal.h"
+
+namespace hostapp {
+
+class ScriptResponder : public ModalResponder {
+ public:
+  using TraceFn = std::function<void(const std::string& line)>;
+  // `trace` gets "msgbox: CAPTION: TEXT" and "dialog: CAPTION" lines; it
+  // decides itself whether they are printed.
+  ScriptResponder(ScriptInterpreter& script, TraceFn trace)
+      : script_(script), trace_(std::move(trace)) {}
+
+  int OnMessageBox(const MessageBoxRequest& request) override;
+  void OnModalDialog(ModalDialogRequest& request) override;
+
+ private:
+  ScriptInterpreter& script_;
+  TraceFn trace_;
+};
+
+}  // namespace hostapp

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "hostapp/app/script_line.h"
+
+namespace hostapp {
+namespace {
+
+struct SplitCase {
+  const char* line;
+  std::vector<std::string> words;
+};
+
+TEST(ScriptLineTest, SplitsWordsQuotesAndComments) {
+  const SplitCase cases[] = {
+      {"", {}},
+      {"   \t ", {}},
+      {"zone KVR2 KvrZone.Kvr2Ctrl.1", {"zone", "KVR2", "KvrZone.Kvr2Ctrl.1"}},
+      {"  wait\t 300  ", {"wait", "300"}},
+      {"# only a comment", {}},
+      {"trace on # switch it on", {"trace", "on"}},
+      {"exec KVR2 [A]#tail", {"exec", "KVR2", "[A]"}},
+      {"echo \"two  words\"", {"echo", "two  words"}},
+      {"echo \"a # in quotes\" # and a comment", {"echo", "a # in quotes"}},
+      {"sql \"SELECT \\\"x\\\" FROM T\"", {"sql", "SELECT \"x\" FROM T"}},
+      {"echo \"back\\\\slash\"", {"echo", "back\\slash"}},
+      {"echo \"C:\\dir\"", {"echo", "C:\\dir"}},
+      {"echo a\\b", {"echo", "a\\b"}},
+      {"zone T P \"\"", {"zone", "T", "P", ""}},
+      {"echo pre\"fix and\"post", {"echo", "prefix andpost"}},
+      {"echo \"\" \"\"", {"echo", "", ""}},
+      {"echo 合同 \"项目 管理\"", {"echo", "合同", "项目 管理"}},
+  };
+  for (const SplitCase& c : cases) {
+    std::vector<std::string> words;
+    std::string error;
+    EXPECT_TRUE(SplitScriptLine(c.line, &words, &error)) << c.line;
+    EXPECT_EQ(words, c.words) << c.line;
+  }
+}
+
+TEST(ScriptLineTest, RefusesAnUnclosedQuote) {
+  for (const char* line : {"echo \"open", "echo \"escaped end\\\"", "sql \"a\" \"b"}) {
+    std::vector<std::string> words{"left over"};
+    std::string error;
+    EXPECT_FALSE(SplitScriptLine(line, &words, &error)) << line;
+    EXPECT_EQ(error, "unclosed double quote") << line;
+    EXPECT_TRUE(words.empty()) << line;
+  }
+}
+
+TEST(ScriptLineTest, JoinsTheFreeTextWithSingleBlanks) {
+  EXPECT_EQ(JoinWords({"sql", "SELECT", "*", "FROM T"}, 1), "SELECT * FROM T");
+  EXPECT_EQ(JoinWords({"echo"}, 1), "");
+}
+
+}  // namespace
+}  // namespace hostapp
