@@ -40,6 +40,14 @@ inline constexpr std::array<std::string_view, 3> kMoneyColumns = {"Revenue", "Re
 #else
 inline constexpr std::array<std::string_view, 2> kMoneyColumns = {"Revenue", "Forecast"};
 #endif
+// The columns whose values the list shows as currency text even when they
+// come as texts (every currency value is shown so anyway).
+#if defined(EDITION_KVR)
+inline constexpr std::array<std::string_view, 2> kListCurrencyColumns = {"Revenue",
+                                                                         "ReceivedAmount"};
+#else
+inline constexpr std::array<std::string_view, 2> kListCurrencyColumns = {"Revenue", "Forecast"};
+#endif
 
 // --- The state exchange between the list zone and the funnel chart ---------
 

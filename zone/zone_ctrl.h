@@ -3,14 +3,20 @@
 // drives it through the zone-control interface and command strings; it
 // sends its states to the funnel chart through the host.
 #pragma once
+#include <array>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "common/edition.h"
 #include "common/host_binding.h"
 #include "platform/host/host_interfaces.h"
 #include "platform/mfc/ole_control.h"
 #include "platform/tlx/qobjlist.h"
+#include "zone/read_progress_dlg.h"
 #include "zone/zone_names.h"
 
 class ZONE_CTRL_CLASS : public COleControl {
@@ -52,8 +58,33 @@ class ZONE_CTRL_CLASS : public COleControl {
   // --- Operations the control's parts share ---
   // Sends the states to the funnel chart, unless only own records are shown.
   void SendStates();
-  // Loads the list now.
+  // Loads the list now: the records, their totals and, with roll-up, those
+  // of a company's contacts and child companies.
   void LoadList();
+  // The list query: the select list, the FROM and WHERE text of the filter
+  // (or of the record table joined with the contacts) and the condition.
+  std::string BuildWhereClause(const std::string& condition, const std::string& filterText,
+                               const std::string& selectList);
+  // Reads every row of the result (until Esc) into the collection, keyed by
+  // the record's GUID, and adds the amounts of each new row to the totals.
+  void FillListFromRecordset(IHostContactResult* result, IHostCollection* collection,
+                             std::span<const std::string> columnFields);
+  // The company roll-up. RollUpCompany reads the records of the company's
+  // contacts (found by their parent GUID, or by company name); TRUE when the
+  // query was given to the host. RollUpChildCompanies walks the child
+  // companies of a company depth first, each company once per loading.
+  BOOL RollUpCompany(const std::string& selectList, bool byGuid, const std::string& key,
+                     IHostCollection* collection, std::span<const std::string> columnFields);
+  void RollUpChildCompanies(const std::string& selectList, const std::string& parentGuid,
+                            bool parentByGuid, IHostCollection* collection,
+                            std::span<const std::string> columnFields);
+  // The totals box's text for the totals now held.
+  std::string TotalsText() const;
+  // The SetListColumns group of the list's columns (empty without a list).
+  std::string BuildSetListColumnsCmd() const;
+  // The first group of `initString` holding `keyword`, in square brackets;
+  // empty when none does.
+  static std::string FindInitGroup(const std::string& initString, const std::string& keyword);
   // A new 250 ms reload, replacing any pending one.
   void RestartReloadTimer();
   // The switches of the context menu.
@@ -78,6 +109,15 @@ class ZONE_CTRL_CLASS : public COleControl {
   const HostApplicationDriver& HostApplication() const { return host_; }
   CQObjList* List() const { return list_.get(); }
   HWND TotalsBox() const { return totalsBox_; }
+  bool QueryFailed() const { return queryFailed_; }
+  bool TableMissingShown() const { return tableMissingShown_; }
+  bool Cancelled() const { return cancelled_; }
+  const CReadProgressDlg* ProgressDialog() const { return progressDlg_.get(); }
+  // A record to select after the next loading (opening and creating set it).
+  const std::string& GuidToReselect() const { return guidToReselect_; }
+  void SetGuidToReselect(std::string guid) { guidToReselect_ = std::move(guid); }
+  // A total of the loading, by the amount column it sums (Revenue...).
+  CY Total(std::string_view column) const;
 
   // --- Framework overrides ---
   DWORD GetControlFlags() override;
@@ -115,6 +155,30 @@ class ZONE_CTRL_CLASS : public COleControl {
   // The list's row-bitmap callback.
   HBITMAP GetRowIcon(int iconId, COLORREF color, IUnknown* rowObject);
 
+  // Loading: the select list (and the column fields) from the list's
+  // columns, the condition of the current mode, the query run into the
+  // collection, the rows put into the list.
+  std::string BuildSelectList(IStringArray* columns, std::vector<std::string>* fields) const;
+  // False when nothing may be asked: own records without a user, or a GUID
+  // that is no GUID.
+  bool BuildCondition(std::string* condition) const;
+  void RunListQuery(IHostContactResult* result, const std::string& sql, IHostCollection* collection,
+                    std::span<const std::string> columnFields, const std::string& selectList);
+  void RollUpCurrentCompany(const std::string& selectList, IHostCollection* collection,
+                            std::span<const std::string> columnFields);
+  void ShowTableMissing();
+  void AddCollectedRows(IHostCollection* collection);
+  void ReselectRecord();
+  void SetListAutoSort(bool on);
+  // Before each row: the progress dialog once the loading runs long, and the
+  // Esc key; false once the loading is cancelled.
+  bool NextRowAllowed();
+  void OpenProgressDialog();
+  void CloseProgressDialog();
+  // The row text of the result's current row, and its totals.
+  std::string RowText(IHostContactResult* result, std::span<const std::string> columnFields) const;
+  void AddRowTotals(IHostContactResult* result);
+
   // Windows.
   std::unique_ptr<CQObjList> list_;
   HWND totalsBox_ = nullptr;
@@ -149,6 +213,20 @@ class ZONE_CTRL_CLASS : public COleControl {
   bool viewAll_ = false;
   bool useFilter_ = false;
   bool ownRecords_ = false;
+
+  // Loading.
+  bool loading_ = false;
+  bool queryFailed_ = false;
+  bool tableMissingShown_ = false;
+  bool cancelled_ = false;
+  DWORD loadStart_ = 0;
+  std::string guidToReselect_;
+  std::unique_ptr<CReadProgressDlg> progressDlg_;
+  // The sums of the loading, in the order of edition::kMoneyColumns.
+  std::array<CY, edition::kMoneyColumns.size()> totals_{};
+  // The companies whose child companies one loading has walked, by GUID, so
+  // that a hierarchy that loops back on itself ends.
+  std::set<std::string> companiesVisited_;
 };
 
 using ZoneCtrl = ZONE_CTRL_CLASS;

@@ -35,6 +35,9 @@ inline constexpr UINT kMenuViewMine = 20017;
 inline constexpr UINT kAboutDialog = 100;
 inline constexpr UINT kAboutLine = 1001;
 inline constexpr UINT kPageTemplate = 1058;
+inline constexpr UINT kProgressDialog = 129;
+inline constexpr UINT kProgressBar = 1000;
+inline constexpr UINT kProgressText = 1001;
 
 // Bitmaps.
 inline constexpr UINT kToolboxBitmap = 1;

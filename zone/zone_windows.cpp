@@ -2,6 +2,7 @@
 // and the child windows (list and totals box), layout and destruction.
 #include <exception>
 
+#include "common/ascii_text.h"
 #include "common/database_probe.h"
 #include "platform/mfc/exceptions.h"
 #include "zone/zone_ctrl.h"
@@ -12,16 +13,6 @@ constexpr UINT kListId = 0;
 constexpr const char* kTotalsFontFace = "MS Sans Serif";
 constexpr LONG kTotalsFontHeight = -10;
 
-bool EqualsNoCase(const std::string& a, const char* b) {
-  size_t i = 0;
-  for (; i < a.size() && b[i]; ++i) {
-    char x = a[i] >= 'a' && a[i] <= 'z' ? char(a[i] - 32) : a[i];
-    char y = b[i] >= 'a' && b[i] <= 'z' ? char(b[i] - 32) : b[i];
-    if (x != y) return false;
-  }
-  return i == a.size() && !b[i];
-}
-
 }  // namespace
 
 int ZoneCtrl::OnCreate() {
@@ -30,7 +21,7 @@ int ZoneCtrl::OnCreate() {
   // A window made again binds anew; Bind lets go of the earlier binding.
   host_.Bind();
   FindContactDatabase();
-  isOdbc_ = EqualsNoCase(GetDatabaseType(), "ODBC");
+  isOdbc_ = EqualsIgnoringAsciiCase(GetDatabaseType(), "ODBC");
   databaseName_ = GetDatabaseName();
   if (!CreateChildWindows()) return -1;
   ApplyPendingColumns();

@@ -26,6 +26,13 @@ PLATFORM_API HRESULT CoRevokeClassObject(DWORD cookie);
 // Unloads the loaded modules whose DllCanUnloadNow answers S_OK.
 PLATFORM_API void CoFreeUnusedLibraries();
 
+// The thread's COM initialisation, counted: S_OK for the first call, S_FALSE
+// while already initialised; each success is balanced by CoUninitialize.
+PLATFORM_API HRESULT CoInitialize(void* reserved);
+PLATFORM_API void CoUninitialize();
+// How many successful CoInitialize calls are not balanced yet.
+PLATFORM_API int CoInitializeDepth();
+
 // A loaded shared library.
 class PLATFORM_API LoadedModule {
  public:

@@ -75,6 +75,8 @@ struct IPropertyPageSite : IUnknown {
   ~IPropertyPageSite() = default;
 };
 
+struct MSG;
+
 struct IPropertyPage : IUnknown {
   static constexpr IID iid = MakeGuid("B196B28D-BAB4-101A-B69C-00AA00341D07");
   using Base = IUnknown;
@@ -88,6 +90,10 @@ struct IPropertyPage : IUnknown {
   // S_OK when modified, S_FALSE otherwise.
   virtual HRESULT IsPageDirty() = 0;
   virtual HRESULT Apply() = 0;
+  // Offers the page a message meant for it before it is dispatched: S_OK
+  // when the page used it up, S_FALSE when it goes on to the page's window.
+  // Not abstract, so that a page without such a filter need not answer it.
+  virtual HRESULT TranslateAccelerator(MSG* /*msg*/) { return S_FALSE; }
 
  protected:
   ~IPropertyPage() = default;

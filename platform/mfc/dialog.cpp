@@ -1,5 +1,6 @@
 #include "platform/mfc/dialog.h"
 
+#include "platform/mfc/exceptions.h"
 #include "platform/mfc/module_state.h"
 #include "platform/win/modal.h"
 
@@ -68,6 +69,10 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate) {
   try {
     DoDataExchange(&dx);
   } catch (const DataExchangeFailure&) {
+    return FALSE;
+  } catch (const CException& e) {
+    // A framework error inside the exchange is reported here and fails it.
+    ReportException(e, GetSafeHwnd());
     return FALSE;
   }
   return TRUE;

@@ -1,5 +1,9 @@
 #include "platform/mfc/exceptions.h"
 
+#include <cstdio>
+
+#include "platform/win/modal.h"
+
 CException::~CException() = default;
 COleException::~COleException() = default;
 CMemoryException::~CMemoryException() = default;
@@ -11,3 +15,9 @@ const char* CMemoryException::what() const noexcept { return "out of memory"; }
 void ThrowOleException(HRESULT code) { throw COleException(code); }
 
 void ThrowMemoryException() { throw CMemoryException(); }
+
+void ReportException(const CException& e, HWND owner) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%s (0x%08X).", e.what(), static_cast<unsigned>(e.Code()));
+  MessageBox(owner && IsWindow(owner) ? owner : nullptr, text, "", MB_OK | MB_ICONEXCLAMATION);
+}

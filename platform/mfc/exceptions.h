@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/com/hresult.h"
+#include "platform/win/window.h"
 
 class PLATFORM_API CException : public std::exception {
  public:
@@ -32,4 +33,7 @@ class PLATFORM_API CMemoryException : public CException {
 };
 
 [[noreturn]] PLATFORM_API void ThrowOleException(HRESULT code);
+// Tells the user of an error the framework caught: an exclamation message
+// box owned by `owner`, naming the error's HRESULT.
+PLATFORM_API void ReportException(const CException& e, HWND owner);
 [[noreturn]] PLATFORM_API void ThrowMemoryException();

@@ -1,6 +1,8 @@
 #include "platform/mfc/property_page.h"
 
+#include "platform/mfc/exceptions.h"
 #include "platform/mfc/module_state.h"
+#include "platform/win/message_loop.h"
 
 namespace {
 
@@ -84,7 +86,37 @@ HRESULT COlePropertyPage::SetObjects(ULONG count, IUnknown** objects) {
     taken.push_back(std::move(object));
   }
   objects_ = std::move(taken);
+  objectArray_.clear();
+  for (const ComPtr<IDispatch>& object : objects_) objectArray_.push_back(object.Get());
   return S_OK;
+}
+
+IDispatch** COlePropertyPage::GetObjectArray(ULONG* count) {
+  if (count) *count = ULONG(objectArray_.size());
+  return objectArray_.empty() ? nullptr : objectArray_.data();
+}
+
+HRESULT COlePropertyPage::TranslateAccelerator(MSG* msg) {
+  if (!msg) return E_POINTER;
+  ModuleStateScope scope(module_);
+  try {
+    return PreTranslateMessage(msg) ? S_OK : S_FALSE;
+  } catch (const CException& e) {
+    // A framework error inside the filter ends its handling of the message.
+    ReportException(e, GetSafeHwnd());
+    return e.Code();
+  }
+}
+
+BOOL COlePropertyPage::PreTranslateMessage(MSG*) { return FALSE; }
+
+BOOL FilterPageMessage(MSG* msg) {
+  if (!msg) return FALSE;
+  for (HWND w = msg->hwnd; w && IsWindow(w); w = GetParent(w)) {
+    if (auto* page = dynamic_cast<COlePropertyPage*>(CWnd::FromHandle(w)))
+      return page->TranslateAccelerator(msg) == S_OK ? TRUE : FALSE;
+  }
+  return FALSE;
 }
 
 HRESULT COlePropertyPage::Show(UINT cmdShow) {

@@ -3,7 +3,9 @@
 // child of the frame when the frame activates it (an empty page when the
 // module has no such template); data exchange moves values between the
 // controls and the page, and the changes it collects are put to the page's
-// objects on Apply. IUnknown is left to the module's ComInstance.
+// objects on Apply. Messages meant for the page are offered to its filter
+// (PreTranslateMessage) before they reach its window. IUnknown is left to
+// the module's ComInstance.
 #pragma once
 #include <string>
 #include <utility>
@@ -32,10 +34,20 @@ class PLATFORM_API COlePropertyPage : public CDialog, public IPropertyPage {
   HRESULT Move(const RECT* rect) override;
   HRESULT IsPageDirty() override;
   HRESULT Apply() override;
+  // The page's filter, in the page's module: S_OK when it ate the message;
+  // a framework error inside it is reported and answered as its HRESULT.
+  HRESULT TranslateAccelerator(MSG* msg) override;
 
   UINT CaptionId() const { return captionId_; }
   // The objects the frame gave the page, as dispatch interfaces.
   const std::vector<ComPtr<IDispatch>>& GetObjects() const { return objects_; }
+  // The same as an array the page keeps (no references added); null when
+  // there are none.
+  IDispatch** GetObjectArray(ULONG* count);
+
+  // The message filter: TRUE when the page used the message up. The
+  // framework's own filter eats nothing.
+  virtual BOOL PreTranslateMessage(MSG* msg);
 
   void SetModifiedFlag(BOOL modified = TRUE);
   BOOL IsModified() const { return modified_ ? TRUE : FALSE; }
@@ -63,5 +75,11 @@ class PLATFORM_API COlePropertyPage : public CDialog, public IPropertyPage {
   bool modified_ = false;
   ComPtr<IPropertyPageSite> site_;
   std::vector<ComPtr<IDispatch>> objects_;
+  std::vector<IDispatch*> objectArray_;
   std::vector<std::pair<std::string, Variant>> pending_;
 };
+
+// A message loop's filter step: offers a message to the property page whose
+// window (or a window inside it) it is meant for; TRUE when the page ate it
+// and it must not be dispatched.
+PLATFORM_API BOOL FilterPageMessage(MSG* msg);

@@ -2,7 +2,18 @@
 // string array; a row is added as its values joined by "|" in column order.
 // The owner creates the object on the heap, creates its window with Create
 // and destroys both.
+//
+// Notifications go to the parent window as WM_NOTIFY (wParam the list's
+// id, lParam the structure of qobjlist_notify.h), after what the user does
+// with the mouse and the keyboard; the program's own calls (SetIndex,
+// SetListSort...) send none:
+//   kQListSelChange (-101), NMQLISTROW: the current row changed.
+//   kQListMouseButton (-102), NMQLISTMOUSE: a mouse button went down over the rows.
+//   kQListKeyDown (-103), NMQLISTKEY: a key went down; a non-zero answer
+//     tells the list that the key was handled, so it does not move.
+//   kQListDoubleClick (-3), NMQLISTROW: a row was double-clicked.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,10 +21,16 @@
 #include "platform/host/host_interfaces.h"
 #include "platform/mfc/wnd.h"
 #include "platform/tlx/list_column.h"
+#include "platform/tlx/qobjlist_notify.h"
 
 class PLATFORM_API CQObjList : public CWnd {
  public:
   static constexpr const char* kWindowClass = "QObjList";
+  // The drawing geometry, in pixels: the header above the rows, the height
+  // of a row, and the pixels per unit of a column's width.
+  static constexpr int kHeaderHeight = 18;
+  static constexpr int kRowHeight = 16;
+  static constexpr int kWidthUnit = 6;
 
   // Gives the bitmap a row shows for its icon id, in `color`, for the
   // object the row stands for; null for none.
@@ -27,30 +44,78 @@ class PLATFORM_API CQObjList : public CWnd {
   // The list whose window `window` is; null for any other window.
   static CQObjList* FromHandle(HWND window);
 
-  // Columns. SetListColumns reads every definition of the array (E_INVALIDARG,
-  // columns unchanged, when one cannot be read); GetListColumns gives a new
-  // string array of the current definitions.
+  // --- Columns ---
+  // SetListColumns reads every definition of the array (E_INVALIDARG,
+  // columns unchanged, when one cannot be read); the rows are kept and the
+  // sort column is dropped. GetListColumns gives a new string array of the
+  // current definitions.
   HRESULT SetListColumns(IStringArray* definitions);
   HRESULT GetListColumns(IStringArray** definitions) const;
   const std::vector<ListColumn>& Columns() const { return columns_; }
+  // The first column showing `field` (letter case ignored); -1 when none.
+  int FindColumn(const std::string& field) const;
 
-  // Rows. AddString puts the row at `position` (-1 or the row count: at the
-  // end) and answers its index, or -1 for a position outside the list.
+  // --- Rows ---
+  // AddString puts the row at `position` and answers its index, or -1 for a
+  // position outside the list. -1 adds it at the end, or at its sorted place
+  // while automatic sorting is on and a sort column is set.
   int AddString(const std::string& rowText, int position = -1);
+  // Removes one row; FALSE for a row outside the list. The current row is
+  // then none when it was the one removed.
+  BOOL RemoveItem(int row);
   void ClearList();
   int GetRowCount() const { return int(rows_.size()); }
   // The current row; -1 when none is selected.
   int GetCurrentRow() const { return currentRow_; }
-  // Selects a row (-1 selects none); FALSE for a row outside the list.
+  // Selects a row (-1 selects none) and scrolls it into view; FALSE for a
+  // row outside the list.
   BOOL SetIndex(int row);
   // The row's text as it was added; empty for a row outside the list.
   std::string GetRowText(int row) const;
+  // The text of the row's column that shows `field`; empty when the row or
+  // the field is not there, or the row has no value for it.
+  std::string GetString(const std::string& field, int row) const;
+  // The first row from `startRow` on whose `field` equals `value` (letter
+  // case ignored, as the database compares texts); -1 when none.
+  int SearchField(const std::string& field, const std::string& value, int startRow = 0) const;
+  // A text of the owner's per row; FALSE / empty for a row outside the list.
+  BOOL SetData(int row, const std::string& data);
+  std::string GetData(int row) const;
 
+  // --- Sorting ---
+  // Sorts the rows on the column (counted from 0) and keeps that column as
+  // the sort column. Direction 0 keeps the direction of the current sort
+  // column, or for another column takes its own (descending when the
+  // second flag letter is "d" or "D"); above 0 ascending, below 0
+  // descending. Values compare by the column's type digit (flag 8): "3"
+  // amounts by value, "4" dates by date, others as texts; empty values, and
+  // amounts or dates that do not read, come first. Rows that compare equal
+  // keep their order. FALSE for a column outside the list.
+  BOOL SetListSort(int column, int direction);
+  // The same for the first column showing `field`.
+  BOOL Sortby(const std::string& field, int direction);
+  bool AutoSort() const { return autoSort_; }
+  // Only the flag: the owner re-sorts (SetListSort) when it switches it on.
+  void SetAutoSort(bool on) { autoSort_ = on; }
+  bool HasSortColumn() const { return sortColumn_ >= 0; }
+  // The sort column; -1 when none is set.
+  int SortColumn() const { return sortColumn_; }
+  bool SortDescending() const { return sortDescending_; }
+
+  // --- Display ---
   // Painting is suspended while off; switching it on repaints once.
   void SetScreenUpdate(BOOL on);
   BOOL GetScreenUpdate() const { return screenUpdate_ ? TRUE : FALSE; }
   void SetBasicRowColoring(BOOL on);
   BOOL GetBasicRowColoring() const { return basicRowColoring_ ? TRUE : FALSE; }
+  // In-place editing of cells: kept for the owner, the list edits nothing.
+  void EditInPlace(BOOL on) { editInPlace_ = on != FALSE; }
+  BOOL GetEditInPlace() const { return editInPlace_ ? TRUE : FALSE; }
+  // The first row shown below the header.
+  int GetTopRow() const { return topRow_; }
+  // The row at a point of the list's client area; -1 for the header or
+  // below the last row.
+  int RowFromPoint(POINT point) const;
 
   // Row bitmaps: the callback answers them while they are switched on.
   void SetRowBitmapCallback(RowBitmapCallback callback) { rowBitmap_ = std::move(callback); }
@@ -64,20 +129,44 @@ class PLATFORM_API CQObjList : public CWnd {
   // The background of a row: alternating with basic row colouring.
   COLORREF RowColor(int row) const;
 
+ protected:
+  LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
+
  private:
   struct Row {
     std::string text;
+    std::vector<std::string> values;  // the text split at "|"
+    std::string data;
     int iconId = 0;
     ComPtr<IUnknown> object;
   };
 
   void Repaint();
+  int VisibleRowCount() const;
+  void ScrollIntoView(int row);
+  // Whether row a sorts before row b on the sort column.
+  bool SortsBefore(const Row& a, const Row& b) const;
+  void SortRows();
+
+  // User input.
+  void OnKeyDown(UINT virtualKey);
+  void OnMouseDown(int button, POINT point);
+  void OnDoubleClick(POINT point);
+  void OnHeaderClick(POINT point);
+  // Makes `row` current as the user does, telling the parent when it changed.
+  void SelectByUser(int row);
+  LRESULT Notify(NMHDR* header, UINT code);
 
   std::vector<ListColumn> columns_;
   std::vector<Row> rows_;
   int currentRow_ = -1;
+  int topRow_ = 0;
+  int sortColumn_ = -1;
+  bool sortDescending_ = false;
+  bool autoSort_ = true;
   bool screenUpdate_ = true;
   bool basicRowColoring_ = false;
+  bool editInPlace_ = false;
   bool rowBitmapsOn_ = false;
   RowBitmapCallback rowBitmap_;
 };

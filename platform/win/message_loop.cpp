@@ -14,6 +14,11 @@ std::deque<MSG>& Queue() {
   return queue;
 }
 
+std::function<void()>& PeekHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 bool InRange(UINT message, UINT first, UINT last) {
   if (first == 0 && last == 0) return true;
   return message >= first && message <= last;
@@ -33,7 +38,14 @@ BOOL PostMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   return TRUE;
 }
 
+void SetPeekMessageHook(std::function<void()> hook) { PeekHook() = std::move(hook); }
+
 BOOL PeekMessage(MSG* msg, HWND w, UINT first, UINT last, UINT remove) {
+  if (PeekHook()) {
+    // A copy, so that the hook may replace or remove itself.
+    const std::function<void()> hook = PeekHook();
+    hook();
+  }
   auto& queue = Queue();
   for (auto it = queue.begin(); it != queue.end(); ++it) {
     if (w && it->hwnd != w) continue;

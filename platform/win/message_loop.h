@@ -2,6 +2,8 @@
 // told (by a test, or by the host in real time or by script), and the
 // keyboard queue that a loading peeks at between rows.
 #pragma once
+#include <functional>
+
 #include "platform/win/window.h"
 
 struct MSG {
@@ -18,6 +20,11 @@ constexpr UINT PM_REMOVE = 0x0001;
 // Takes (or looks at) the first posted message for `w` (null: any window)
 // whose number lies in [first, last] (both 0: any).
 PLATFORM_API BOOL PeekMessage(MSG* msg, HWND w, UINT first, UINT last, UINT remove);
+// A hook run at the start of every PeekMessage, before the queue is looked
+// at: a test (or the host's script) can let the clock move or post keys
+// while a loading, which peeks once per row, reads its rows. An empty
+// function removes it.
+PLATFORM_API void SetPeekMessageHook(std::function<void()> hook);
 PLATFORM_API LRESULT DispatchMessage(const MSG* msg);
 // Dispatches every posted message, including those posted meanwhile.
 PLATFORM_API int PumpPostedMessages();
@@ -41,5 +48,10 @@ PLATFORM_API DWORD GetTickCount();
 // Moves the clock forward, firing the timers that fall due, in order of due
 // time (ties in the order they were set), each at its own moment.
 PLATFORM_API void AdvanceClock(DWORD ms);
+// Moves the clock forward without firing timers, as time passes while the
+// thread is busy and fetches no messages (a loading that only peeks at the
+// keyboard); the timers that fell due meanwhile fire at the next
+// AdvanceClock, late.
+PLATFORM_API void ElapseClock(DWORD ms);
 // Resets the clock to 0 and drops every timer (tests).
 PLATFORM_API void ResetClock();

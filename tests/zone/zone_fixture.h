@@ -152,7 +152,12 @@ class ZoneTest : public ::testing::Test {
 
   // A list row planted by the test: a loading clears it.
   void PlantRow() { ASSERT_GE(Ctrl().List()->AddString("planted|"), 0); }
-  bool Loaded() const { return Ctrl().List()->GetRowCount() == 0; }
+  bool Loaded() const {
+    const CQObjList* list = Ctrl().List();
+    for (int row = 0; row < list->GetRowCount(); ++row)
+      if (list->GetRowText(row) == "planted|") return false;
+    return true;
+  }
 
   static std::string ResourceString(UINT id) {
     return LoadResourceString(ThisModuleInstance(), id);

@@ -61,7 +61,7 @@ TEST_F(QObjListTest, AddsRowsAtTheirPlaceAndKeepsTheCurrentRow) {
   EXPECT_EQ(list_.GetCurrentRow(), -1);
 }
 
-TEST_F(QObjListTest, TakesColumnsFromSpecsAndGivesThemBack) {
+TEST_F(QObjListTest, TakesColumnsFromDefinitionsAndGivesThemBack) {
   tlx_test::RegisteredStringArray registered;
   const std::vector<std::string> definitions = {"15|合同额|RaZ    3|Revenue", "0||   FH |GUID",
                                                 "10|a|L|Field|with|bars"};
@@ -83,7 +83,7 @@ TEST_F(QObjListTest, TakesColumnsFromSpecsAndGivesThemBack) {
   for (SHORT i = 1; i <= 3; ++i) EXPECT_EQ(array.Item(i), definitions[size_t(i) - 1]);
 }
 
-TEST_F(QObjListTest, RefusesASpecItCannotReadAndKeepsItsColumns) {
+TEST_F(QObjListTest, RefusesADefinitionItCannotReadAndKeepsItsColumns) {
   ASSERT_EQ(list_.SetListColumns(ArrayOf({"10|a|L|A"}).Get()), S_OK);
   for (const char* bad : {"10|a|L", "x|a|L|A", "|a|L|A", "-1|a|L|A", "10 |a|L|A"})
     EXPECT_EQ(list_.SetListColumns(ArrayOf({"5|b|L|B", bad}).Get()), E_INVALIDARG) << bad;
@@ -102,6 +102,69 @@ TEST_F(QObjListTest, GivingColumnsBackNeedsAStringArray) {
   registered.Factory().ready = true;
   ASSERT_EQ(list_.GetListColumns(back.Put()), S_OK);
   EXPECT_EQ(_QStringArrayDual(back.Get()).Count(), 0) << "a list without columns";
+}
+
+TEST_F(QObjListTest, FindsValuesByFieldName) {
+  ASSERT_EQ(list_.SetListColumns(
+                ArrayOf({"0||   FH |GUID", "10|名|LaZ   |Name", "0||   FH |GUID"}).Get()),
+            S_OK);
+  list_.AddString("g1|Alpha|x|");
+  list_.AddString("g2|beta|");
+  list_.AddString("g3||");
+  list_.AddString("g4");
+  EXPECT_EQ(list_.FindColumn("name"), 1);
+  EXPECT_EQ(list_.FindColumn("GUID"), 0) << "the first column showing it";
+  EXPECT_EQ(list_.GetString("guid", 1), "g2");
+  EXPECT_EQ(list_.GetString("Name", 0), "Alpha");
+  EXPECT_EQ(list_.GetString("Name", 3), "") << "a row without that value";
+  EXPECT_EQ(list_.GetString("Nothing", 0), "");
+  EXPECT_EQ(list_.GetString("Name", 4), "");
+
+  struct Case {
+    const char* field;
+    const char* value;
+    int start;
+    int row;
+  };
+  const Case cases[] = {
+      {"Name", "BETA", 0, 1}, {"Name", "beta", 2, -1},  {"Name", "", 0, 2},    {"Name", "", 3, 3},
+      {"GUID", "g4", -5, 3},  {"Nothing", "g1", 0, -1}, {"GUID", "g1", 9, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(list_.SearchField(c.field, c.value, c.start), c.row)
+        << c.field << "=" << c.value << " from " << c.start;
+}
+
+TEST_F(QObjListTest, RemovingARowKeepsTheCurrentOneWhereItCan) {
+  struct Case {
+    int current;
+    int removed;
+    int currentAfter;
+  };
+  const Case cases[] = {{2, 0, 1}, {2, 2, -1}, {2, 3, 2}, {-1, 1, -1}};
+  for (const Case& c : cases) {
+    list_.ClearList();
+    for (const char* row : {"a|", "b|", "c|", "d|"}) list_.AddString(row);
+    list_.SetIndex(c.current);
+    EXPECT_TRUE(list_.RemoveItem(c.removed));
+    EXPECT_EQ(list_.GetRowCount(), 3);
+    EXPECT_EQ(list_.GetCurrentRow(), c.currentAfter) << c.current << " less " << c.removed;
+  }
+  EXPECT_FALSE(list_.RemoveItem(3));
+  EXPECT_FALSE(list_.RemoveItem(-1));
+}
+
+TEST_F(QObjListTest, KeepsAnOwnersTextPerRow) {
+  list_.AddString("a|");
+  list_.AddString("b|");
+  EXPECT_TRUE(list_.SetData(1, "data of b"));
+  EXPECT_FALSE(list_.SetData(2, "none"));
+  list_.AddString("z|", 0);
+  EXPECT_EQ(list_.GetData(2), "data of b") << "the text moves with its row";
+  EXPECT_EQ(list_.GetData(0), "");
+  EXPECT_EQ(list_.GetData(7), "");
+  list_.EditInPlace(TRUE);
+  EXPECT_TRUE(list_.GetEditInPlace());
 }
 
 TEST_F(QObjListTest, PaintsOnlyWhileScreenUpdatingIsOn) {

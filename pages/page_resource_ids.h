@@ -1,0 +1,64 @@
+// Identifiers of the page DLL's resources and of the record page's
+// controls.
+#pragma once
+#include "platform/com/types.h"
+
+namespace pages_res {
+
+// Strings.
+inline constexpr UINT kAppNameFormat = 1;        // "%s", filled with the product name
+inline constexpr UINT kRecordPageTypeName = 2;   // the record page's type name
+inline constexpr UINT kRecordPageCaption = 500;  // the record page's tab
+inline constexpr UINT kStatusActive = 512;       // a new record's status
+
+// The record page's dialog.
+inline constexpr UINT kRecordPageTemplate = 7080;
+
+}  // namespace pages_res
+
+// The record page's controls (dialog 7080). Ids shared by the editions name
+// the same field in both unless the comment says otherwise.
+namespace record_ctl {
+
+inline constexpr UINT kTitle = 1019;
+inline constexpr UINT kRecordIcon = 1045;
+inline constexpr UINT kSecondIcon = 1046;
+inline constexpr UINT kType = 1027;  // ProductType / OppType
+inline constexpr UINT kDescription = 1018;
+inline constexpr UINT kContact = 1028;
+inline constexpr UINT kPickContact = 1021;
+inline constexpr UINT kSalesRep = 1032;
+inline constexpr UINT kPickSalesRep = 1029;
+inline constexpr UINT kIncludeInRollup = 1054;
+inline constexpr UINT kRevenue = 1011;
+inline constexpr UINT kStatus = 1016;
+inline constexpr UINT kPhase = 1024;
+inline constexpr UINT kActualCloseDate = 1017;
+inline constexpr UINT kActualCloseLabel = 1055;
+inline constexpr UINT kCloseDate = 1015;  // ContractCloseDate / ForecastCloseDate
+inline constexpr UINT kCreateUid = 1022;
+inline constexpr UINT kCreateDate = 1025;
+inline constexpr UINT kUpdateDate = 1026;
+inline constexpr UINT kUpdateUid = 1030;
+
+// Contract page only.
+inline constexpr UINT kContractNum = 1012;
+inline constexpr UINT kInsideBranch = 1037;
+inline constexpr UINT kIndustry = 1038;
+inline constexpr UINT kReceivedAmount = 1023;
+inline constexpr UINT kInvoiceAmount = 1031;
+inline constexpr UINT kReceivableAmount = 1033;
+inline constexpr UINT kPurchaseCost = 1034;
+inline constexpr UINT kOtherCost = 1035;
+inline constexpr UINT kContractDate = 1020;
+inline constexpr UINT kComment = 1036;
+
+// Opportunity page only.
+inline constexpr UINT kRating = 1023;
+inline constexpr UINT kProbability = 1013;
+inline constexpr UINT kProbabilitySpin = 1031;
+inline constexpr UINT kForecast = 1014;
+inline constexpr UINT kReason = 1020;
+inline constexpr UINT kReasonLabel = 1051;
+
+}  // namespace record_ctl

@@ -1,0 +1,58 @@
+// The page DLL: its resources, its application object, its class factories
+// and their registration, in the order they come to life.
+#include "pages/pages_module.h"
+
+#include "common/dll/module_app.h"
+#include "pages/page_identities.h"
+#include "pages/page_resource_ids.h"
+#include "pages/pages_app.h"
+#include "pages/record_page.h"
+#include "platform/mfc/class_registration.h"
+#include "platform/mfc/object_factory.h"
+#include "platform/tlx/com_registration.h"
+#include "platform/tlx/host_registration.h"
+#include "resources/pages/pages_resources.h"
+
+namespace {
+
+// The module's resources, from load to unload.
+class ResourcesRegistration {
+ public:
+  ResourcesRegistration() {
+    RegisterModuleResources(ThisModuleInstance(), &PagesModuleResources());
+  }
+  ~ResourcesRegistration() { UnregisterModuleResources(ThisModuleInstance()); }
+};
+
+// The record page's factory: the COM registration of a property-page class
+// and the entry in the host's list of document pages.
+class RecordPageFactory : public CTypedObjectFactory<RecordPage> {
+ public:
+  RecordPageFactory()
+      : CTypedObjectFactory(pages_id::kRecordPageClsid, pages_id::kRecordPageProgId) {}
+
+  BOOL UpdateRegistry(BOOL registering) override {
+    if (registering) {
+      const BOOL registered = AfxOleRegisterPropertyPageClass(ThisModuleInstance(), GetClassID(),
+                                                              pages_res::kRecordPageTypeName);
+      // The host's list does not decide the outcome.
+      TLX_RegisterOVPropertyPage(GetClassID(), pages_res::kRecordPageCaption);
+      return registered;
+    }
+    TLX_UnRegisterOVPropertyPage(GetClassID());
+    return AfxOleUnregisterObjClass(GetClassID(), GetProgID());
+  }
+};
+
+// In this order: resources first, the application's start last.
+ResourcesRegistration resources;
+TLX_AUX_DATA auxData;
+CPagesApp theApp;
+RecordPageFactory recordPageFactory;
+AppLifetime lifetime(theApp);
+
+}  // namespace
+
+TLX_AUX_DATA& ModuleAuxData() { return auxData; }
+
+CModuleApp& TheModuleApp() { return theApp; }

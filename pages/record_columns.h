@@ -1,0 +1,37 @@
+// Reading the record table's columns into the page's block and writing them
+// back, each in its value form. The readers take a NULL in a column the
+// page always writes (amounts, RecCreateDate, RecUpdDate,
+// IncludeInRollupBOOL, ProbWin, the security types) as a new record's value
+// of that column, so that such a row still loads whole; any other value
+// that is not what the column holds raises an OLE exception. The writers
+// raise one for a block text that is no amount, date or number.
+#pragma once
+#include <string>
+
+#include "pages/record_table.h"
+
+namespace record_columns {
+
+using record_table::RecordRow;
+
+// The text a new record's amounts start with: the currency text of 0.
+std::string ZeroAmountText();
+
+void ReadText(RecordRow& row, const char* column, std::string* field);
+void ReadAmount(RecordRow& row, const char* column, std::string* field);
+void ReadStamp(RecordRow& row, const char* column, std::string* field);
+void ReadSyncStamp(RecordRow& row, const char* column, std::string* field);
+void ReadRecordDate(RecordRow& row, const char* column, std::string* field);
+void ReadRollupFlag(RecordRow& row, const char* column, int* field);
+void ReadSecurityType(RecordRow& row, const char* column, int* field);
+void ReadProbWin(RecordRow& row, const char* column, std::string* field);
+
+// The blank rule: an empty text becomes one blank in the block, then it is
+// written.
+void WriteText(RecordRow& row, const char* column, std::string* field);
+void WriteAmount(RecordRow& row, const char* column, const std::string& field);
+void WriteRecordDate(RecordRow& row, const char* column, const std::string& field);
+void WriteStamp(RecordRow& row, const char* column, const std::string& field);
+void WriteProbWin(RecordRow& row, const char* column, const std::string& field);
+
+}  // namespace record_columns

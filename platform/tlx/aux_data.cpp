@@ -1,0 +1,6 @@
+#include "platform/tlx/aux_data.h"
+
+void TLX_AUX_DATA::Init() {
+  clrBtnFace = GetSysColor(COLOR_BTNFACE);
+  initialized_ = true;
+}

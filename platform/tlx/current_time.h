@@ -1,0 +1,28 @@
+// The platform's current time (tlxutil4's TLX_GetCurrentTime) and its date
+// class's date-only text. The host may name where the time comes from (its
+// own clock, a script's fixed time); without a source it is the system's
+// local time.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/com/types.h"
+
+PLATFORM_API DATE TLX_GetCurrentTime();
+// Sets (or, with an empty function, clears) what TLX_GetCurrentTime asks.
+PLATFORM_API void TLX_SetCurrentTimeSource(std::function<DATE()> source);
+
+// CQOleDateTime (tlxutil4): a date and time as a DATE serial.
+class PLATFORM_API CQOleDateTime {
+ public:
+  CQOleDateTime() = default;
+  explicit CQOleDateTime(DATE date) : date_(date) {}
+
+  DATE Value() const { return date_; }
+  // The date part in the user's locale short date form; empty when the
+  // serial is no date.
+  std::string GetDateOnlyString() const;
+
+ private:
+  DATE date_ = 0;
+};

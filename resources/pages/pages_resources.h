@@ -1,0 +1,11 @@
+// The page DLL's resources: string table, dialogs, type library and version
+// block, for the edition being built.
+#pragma once
+#include "platform/win/resources.h"
+
+const ModuleResources& PagesModuleResources();
+
+// The parts it is made of.
+std::map<UINT, std::string> PagesStrings();
+std::map<UINT, DialogTemplate> PagesDialogs();
+const TypeLibDescription& PagesTypeLib();
