@@ -72,7 +72,7 @@ HRESULT HostApplication::EditDocumentProperties(const DispArgs& args, Variant* r
   HRESULT hr = args.GetString(0, &guid);
   if (FAILED(hr)) return hr;
   services_->Trace("edit: " + guid);
-  *result = Variant::Bool(true);
+  *result = Variant::Bool(services_->EditDocument(guid) != FALSE);
   return S_OK;
 }
 
@@ -82,8 +82,9 @@ HRESULT HostApplication::AddNewDocument(const DispArgs& args, Variant* result) {
   HRESULT hr = args.GetString(0, &type);
   if (FAILED(hr)) return hr;
   services_->Trace("new: " + type);
-  // No document is created yet: the empty GUID tells the caller so.
-  *result = Variant("");
+  // The host asks nothing, so the user never cancels: the answer is empty
+  // only when no document could be made.
+  *result = Variant(services_->AddDocument(type));
   return S_OK;
 }
 

@@ -21,6 +21,12 @@ class HostApplicationServices {
   // Makes the contact current (and hands it to the zones); FALSE when the
   // host has no such contact.
   virtual BOOL SelectContact(const std::string& contactGuid) = 0;
+  // Opens the document's property sheet and returns once it is closed:
+  // TRUE when it was closed with OK.
+  virtual BOOL EditDocument(const std::string& documentGuid) = 0;
+  // Makes and stores a new document of the type for the current contact;
+  // its GUID literal, empty when none could be made.
+  virtual std::string AddDocument(const std::string& typeGuid) = 0;
 };
 
 class HostApplication : public DispatchObject<HostApplication, IDispatch> {

@@ -3,6 +3,7 @@
 #include "hostapp/app/host_session.h"
 #include "hostapp/app/script_arguments.h"
 #include "hostapp/app/script_line.h"
+#include "hostapp/app/sheet_commands.h"
 
 namespace hostapp {
 
@@ -81,6 +82,17 @@ void AddHostCommands(HostSession& s) {
       [&s](const Words& a) { s.PrintList(a[0]); });
   add("totals", "totals TAG", "print each line of the zone's totals box as totals: LINE", 1, 1,
       [&s](const Words& a) { s.PrintTotals(a[0]); });
+  add("key", "key TAG KEY...",
+      "type keys ahead for the zone (esc, enter, down...): each row a loading reads takes one", 2,
+      kFree, [&s](const Words& a) { s.QueueKeys(a[0], Words(a.begin() + 1, a.end())); });
+  add("select", "select TAG ROW", "click row ROW (1 is the first) of the zone's list as a user", 2,
+      2, [&s](const Words& a) { s.SelectRow(a[0], a[1]); });
+  add("current", "current TAG",
+      "print the list's current row as current: N (none when no row is) and row: TEXT", 1, 1,
+      [&s](const Words& a) { s.PrintCurrentRow(a[0]); });
+  add("slow", "slow MS", "make each row a loading reads cost MS ms of clock time (0: none)", 1, 1,
+      [&s](const Words& a) { s.SetRowCost(a[0]); });
+  AddSheetCommands(s);
   add(
       "trace", "trace on|off",
       "print SQL texts, relayed commands, message boxes and host calls as they happen", 1, 1,

@@ -20,10 +20,14 @@ HostSession::HostSession(std::ostream& out, std::string dataFolder, std::string 
       dataFolder_(std::move(dataFolder)),
       script_(out),
       responder_(script_, [this](const std::string& line) { Trace(line); }),
-      modules_(std::move(modulesFolder)) {
+      modules_(std::move(modulesFolder)),
+      loads_(zones_, [this](const std::string& line) { Trace(line); }) {
   // A real host keeps its message loop running: whatever a zone posted is
   // delivered once the line that caused it is done.
-  script_.SetAfterLine([] { PumpPostedMessages(); });
+  script_.SetAfterLine([this] {
+    loads_.PumpPostedMessages();
+    loads_.ReportClosedDialogs();
+  });
 }
 
 HostSession::~HostSession() { Shutdown(); }
@@ -62,6 +66,7 @@ bool HostSession::Start(std::string* error) {
   }
   previousResponder_ = GetModalResponder();
   SetModalResponder(&responder_);
+  loads_.Install();
   started_ = true;
   return true;
 }
@@ -72,7 +77,10 @@ void HostSession::Shutdown() {
   // still there; a box they show now finds no more lines and is given up.
   std::vector<HostedZone*> zones = zones_.All();
   for (auto it = zones.rbegin(); it != zones.rend(); ++it) DestroyZone(zones_.Remove((*it)->tag));
-  PumpPostedMessages();
+  loads_.PumpPostedMessages();
+  loads_.Remove();
+  loads_.DropQueuedKeys();
+  loads_.SetRowCost(0);
   contact_ = nullptr;
   contactSet_ = nullptr;
   workSpace_ = nullptr;
@@ -100,7 +108,9 @@ void HostSession::SetTrace(bool on) {
 }
 
 void HostSession::Trace(const std::string& line) {
-  if (traceOn_) script_.Print(line);
+  if (!traceOn_) return;
+  loads_.ReportClosedDialogs();
+  script_.Print(line);
 }
 
 BOOL HostSession::RelayCommand(const std::string& tag, const std::string& command) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "hostapp/app/host_application.h"
+#include "hostapp/app/host_clock.h"
+#include "hostapp/app/load_watch.h"
 #include "hostapp/app/module_loader.h"
 #include "hostapp/app/script_interpreter.h"
 #include "hostapp/app/script_responder.h"
@@ -42,6 +44,8 @@ class HostSession : public HostApplicationServices {
   BOOL RelayCommand(const std::string& tag, const std::string& command) override;
   ComPtr<IContactDatabase> CurrentContactDatabase() override;
   BOOL SelectContact(const std::string& contactGuid) override;
+  BOOL EditDocument(const std::string& documentGuid) override;
+  std::string AddDocument(const std::string& typeGuid) override;
 
   // The script's commands; each throws ScriptError when it fails.
   void SetTrace(bool on);
@@ -67,6 +71,16 @@ class HostSession : public HostApplicationServices {
   void Wait(const std::string& ms);
   void PrintList(const std::string& tag);
   void PrintTotals(const std::string& tag);
+  // Documents: a document's property sheet (the lines after it act on the
+  // sheet until it closes), and the time the host and its modules see.
+  void EditProperties(const std::string& guid);
+  void SetClock(const std::vector<std::string>& words);
+  // Loadings: the keys a user types ahead, the row a user clicks, the
+  // current row, and the clock time each row read costs.
+  void QueueKeys(const std::string& tag, const std::vector<std::string>& keys);
+  void SelectRow(const std::string& tag, const std::string& row);
+  void PrintCurrentRow(const std::string& tag);
+  void SetRowCost(const std::string& ms);
 
  private:
   ContactDb& Db();
@@ -75,6 +89,9 @@ class HostSession : public HostApplicationServices {
   // Puts the current contact on the zone; the put's HRESULT.
   HRESULT PutContact(HostedZone& zone);
   void DestroyZone(std::unique_ptr<HostedZone> zone);
+  // Opens the document's sheet and runs it until it closes; false, with
+  // `why` set, when it cannot be opened.
+  bool RunDocumentSheet(const std::string& guid, bool* confirmed, std::string* why);
 
   std::ostream& out_;
   std::string dataFolder_;
@@ -85,6 +102,7 @@ class HostSession : public HostApplicationServices {
   std::unique_ptr<ContactDb> db_;
   ModuleLoader modules_;
   ZoneSet zones_;
+  LoadWatch loads_;
   ComPtr<HostApplication> app_;
   DWORD rotCookie_ = 0;
   bool started_ = false;
@@ -92,6 +110,7 @@ class HostSession : public HostApplicationServices {
   ComPtr<IWorkSpace> workSpace_;
   ComPtr<IContactSet> contactSet_;
   ComPtr<IContact> contact_;
+  HostClock clock_{ctx_};
 };
 
 }  // namespace hostapp

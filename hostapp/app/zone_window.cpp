@@ -55,13 +55,17 @@ HWND ControlWindow(IDispatch* control) {
   return IsWindow(window) ? window : nullptr;
 }
 
-bool ReadListRows(HWND controlWindow, std::vector<std::string>* rows, std::string* error) {
+CQObjList* FindListControl(HWND controlWindow) {
   HWND window =
       controlWindow
           ? FindDescendant(controlWindow,
                            [](HWND w) { return GetClassName(w) == CQObjList::kWindowClass; })
           : nullptr;
-  CQObjList* list = window ? CQObjList::FromHandle(window) : nullptr;
+  return window ? CQObjList::FromHandle(window) : nullptr;
+}
+
+bool ReadListRows(HWND controlWindow, std::vector<std::string>* rows, std::string* error) {
+  CQObjList* list = FindListControl(controlWindow);
   if (!list) {
     *error = "the zone shows no list";
     return false;

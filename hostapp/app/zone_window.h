@@ -7,6 +7,8 @@
 #include "platform/com/dispatch.h"
 #include "platform/win/window.h"
 
+class CQObjList;
+
 namespace hostapp {
 
 constexpr int kZoneWidth = 800;
@@ -18,6 +20,10 @@ HWND CreateZoneFrame(const std::string& caption);
 // The control's own window (IOleInPlaceObject::GetWindow); null when it has
 // none.
 HWND ControlWindow(IDispatch* control);
+
+// The list control in the control's windows (class "QObjList"); null when
+// it shows none.
+CQObjList* FindListControl(HWND controlWindow);
 
 // The rows of the control's list window (class "QObjList"), each as the list
 // holds its text. False, with `error` set, when the control shows no list.

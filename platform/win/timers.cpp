@@ -91,14 +91,19 @@ void AdvanceClock(DWORD ms) {
   // One timer at a time: a handler may set or kill timers, which changes
   // what falls due next.
   while (Timer* timer = NextDue(end)) {
-    state.now = timer->due;
+    // A timer that fell due while the clock elapsed fires late, never back
+    // in time.
+    state.now = std::max(state.now, timer->due);
     timer->due = state.now + timer->interval;
     const HWND w = timer->window;
     const UINT_PTR id = timer->id;
     SendMessage(w, WM_TIMER, id, 0);
   }
-  state.now = end;
+  // A handler may have let the clock elapse beyond the end.
+  state.now = std::max(state.now, end);
 }
+
+void ElapseClock(DWORD ms) { State().now += ms; }
 
 void ResetClock() {
   TimerState& state = State();

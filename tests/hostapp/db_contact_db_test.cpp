@@ -48,8 +48,8 @@ TEST_F(ContactDbTest, ValuesComeBackTypedByDeclaredTypesAfterReopening) {
       {"SELECT ProbWin FROM PLX_Data WHERE Description = '二期扩容项目'", VT_R8, "75"},
       {"SELECT Hint FROM PLX_QuickPick WHERE Value = '高'", VT_BSTR, "很可能成交"},
       {"SELECT ActualCloseDate FROM KVR_Data WHERE ContractNum = 'HT-2026-001'", VT_NULL, "NULL"},
-      {"SELECT Count(*) FROM Contacts", VT_I4, "10"},
-      {"SELECT Sum(Revenue) FROM KVR_Data", VT_R8, "255000.49"},
+      {"SELECT Count(*) FROM Contacts", VT_I4, "14"},
+      {"SELECT Sum(Revenue) FROM KVR_Data", VT_R8, "313024.11"},
       {"SELECT 'a' & 'b'", VT_BSTR, "ab"},
       {"SELECT NULL", VT_NULL, "NULL"},
   };
@@ -70,9 +70,9 @@ TEST_F(ContactDbTest, ComparesTheWayTheDialectDoes) {
             std::vector<std::string>{"HT-2026-004"});
   EXPECT_EQ(Column("SELECT ContractNum FROM KVR_Data WHERE ContractDate > #2026/3/1# "
                    "ORDER BY ContractNum"),
-            std::vector<std::string>{"HT-2026-004"});
+            (std::vector<std::string>{"HT-2026-004", "HT-2026-006", "HT-2026-007"}));
   EXPECT_EQ(Column("SELECT ContractNum FROM KVR_Data WHERE Revenue > 50000 ORDER BY ContractNum"),
-            (std::vector<std::string>{"HT-2026-001", "HT-2026-002"}));
+            (std::vector<std::string>{"HT-2026-001", "HT-2026-002", "HT-2026-007"}));
   EXPECT_EQ(Column("SELECT Company FROM Contacts WHERE Company Like \"acme*\" AND EntityType = 1"),
             std::vector<std::string>{"Acme Trading"});
   EXPECT_EQ(Column("SELECT ContractNum FROM KVR_Data WHERE ContractNum Like 'HT-####-00[3-4]' "
@@ -90,7 +90,7 @@ TEST_F(ContactDbTest, ComparesTheWayTheDialectDoes) {
   EXPECT_EQ(Column("SELECT Count(*) FROM Contacts WHERE Private = True"),
             std::vector<std::string>{"1"});
   EXPECT_EQ(Column("SELECT Count(*) FROM Contacts WHERE Company Like '华北*'"),
-            std::vector<std::string>{"5"});
+            std::vector<std::string>{"9"});
 }
 
 TEST_F(ContactDbTest, RefusesUnreadableTextsAndReportsEngineErrors) {
@@ -101,7 +101,7 @@ TEST_F(ContactDbTest, RefusesUnreadableTextsAndReportsEngineErrors) {
   EXPECT_NE(error.find("NoSuchTable"), std::string::npos) << error;
   EXPECT_FALSE(db_->Execute("SELECT [NoSuchColumn] FROM Contacts", &error));
   EXPECT_NE(error.find("NoSuchColumn"), std::string::npos) << error;
-  EXPECT_EQ(Column("SELECT Count(*) FROM Contacts"), std::vector<std::string>{"10"});
+  EXPECT_EQ(Column("SELECT Count(*) FROM Contacts"), std::vector<std::string>{"14"});
 }
 
 TEST_F(ContactDbTest, AddsUsersOnceWithTheirGroups) {
@@ -143,7 +143,7 @@ TEST_F(EmptyContactDbTest, CreateReplacesAFileAndOpenRefusesOthers) {
   db_.reset();
   db_ = ContactDb::Create(Path(), true, &error);
   ASSERT_TRUE(db_) << error;
-  EXPECT_EQ(Column("SELECT Count(*) FROM Contacts"), std::vector<std::string>{"10"});
+  EXPECT_EQ(Column("SELECT Count(*) FROM Contacts"), std::vector<std::string>{"14"});
 
   EXPECT_FALSE(ContactDb::Open((dir_ / "missing.db").string(), &error));
   const std::string other = (dir_ / "other.txt").string();

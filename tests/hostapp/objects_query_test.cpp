@@ -58,13 +58,13 @@ TEST_F(QueryTest, SecurityClauseHidesOtherUsersPrivateContacts) {
             "SELECT ConGUID FROM Contacts WHERE EntityType = 0 AND (Contacts.Private = False "
             "OR Contacts.OwnerGUID = {guid {A0000000-0000-4000-8000-000000000001}})");
   const auto admin = RunSql(sql, "ConGUID");
-  EXPECT_EQ(admin.size(), 5u);
+  EXPECT_EQ(admin.size(), 7u);
   EXPECT_EQ(std::count(admin.begin(), admin.end(), C(32)), 0);
 
   ctx_.currentUserGuid = DemoGuid("A0000000", 2);  // the private contact's owner
   const auto owner =
       RunSql(SecurityClause("SELECT ConGUID FROM Contacts WHERE EntityType = 0"), "ConGUID");
-  EXPECT_EQ(owner.size(), 6u);
+  EXPECT_EQ(owner.size(), 8u);
   EXPECT_EQ(std::count(owner.begin(), owner.end(), C(32)), 1);
 
   ComPtr<ISecurityClauseProvider> hook =

@@ -203,7 +203,7 @@ TEST_F(RecordsetTest, AValueThatDoesNotConvertRefusesTheWholeUpdate) {
   EXPECT_EQ(rs->SetField(Variant("RecUpdDate"), Variant("not a date")), DISP_E_TYPEMISMATCH);
   EXPECT_EQ(rs->SetField(Variant("NoSuchColumn"), Variant("x")), E_INVALIDARG);
   EXPECT_EQ(rs->Update(nullptr), DISP_E_TYPEMISMATCH);
-  EXPECT_EQ(Column("SELECT Count(*) FROM KVR_Data"), std::vector<std::string>{"4"});
+  EXPECT_EQ(Column("SELECT Count(*) FROM KVR_Data"), std::vector<std::string>{"6"});
 }
 
 TEST_F(RecordsetTest, DeletesRowsWhileReadingThem) {
@@ -217,7 +217,7 @@ TEST_F(RecordsetTest, DeletesRowsWhileReadingThem) {
   }
   EXPECT_EQ(deleted, 2);
   EXPECT_EQ(Column("SELECT ContractGUID FROM KVR_PayItem_Data"),
-            std::vector<std::string>{Contract(3)});
+            (std::vector<std::string>{Contract(3), Contract(6), Contract(7)}));
 }
 
 TEST_F(RecordsetTest, RefusesWritesWhenReadOnlyOrNotOneTable) {
@@ -234,7 +234,7 @@ TEST_F(RecordsetTest, RefusesWritesWhenReadOnlyOrNotOneTable) {
       false);
   EXPECT_LT(joined->AddNew(), 0);
   EXPECT_LT(joined->Delete(), 0);
-  EXPECT_EQ(Column("SELECT Count(*) FROM KVR_Data"), std::vector<std::string>{"4"});
+  EXPECT_EQ(Column("SELECT Count(*) FROM KVR_Data"), std::vector<std::string>{"6"});
 }
 
 // Counts of rows are not kept in 16 bits anywhere.

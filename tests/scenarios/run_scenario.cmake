@@ -1,15 +1,20 @@
 # Runs one contact-host script and compares its transcript with the expected
-# one. The modules folder is written as $MODULES in the expected transcript.
-# A script whose expected transcript holds an "error: " line must exit
-# non-zero; any other must exit 0.
-execute_process(COMMAND ${HOST} run ${SCRIPT}
+# one. The host keeps its database and registry in a fresh data folder of the
+# script's own; that folder is written as $DATA and the modules folder as
+# $MODULES in the expected transcript. A script whose expected transcript
+# holds an "error: " line must exit non-zero; any other must exit 0.
+get_filename_component(name ${SCRIPT} NAME_WE)
+set(data ${CMAKE_CURRENT_BINARY_DIR}/scenario_data/${name})
+file(REMOVE_RECURSE ${data})
+execute_process(COMMAND ${HOST} --data ${data} run ${SCRIPT}
   OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE rc)
+file(REMOVE_RECURSE ${data})
+string(REPLACE "${data}" "$DATA" actual "${actual}")
 if(DEFINED MODULES AND NOT MODULES STREQUAL "")
   string(REPLACE "${MODULES}" "$MODULES" actual "${actual}")
 endif()
 file(READ ${EXPECTED} expected)
 if(NOT actual STREQUAL expected)
-  get_filename_component(name ${SCRIPT} NAME_WE)
   set(actual_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual)
   file(WRITE ${actual_file} "${actual}")
   execute_process(COMMAND diff -u ${EXPECTED} ${actual_file})

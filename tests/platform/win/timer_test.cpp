@@ -120,6 +120,27 @@ TEST_F(TimerTest, WindowDestroyedByItsTimerStopsFiring) {
   EXPECT_EQ(ActiveTimerCount(), 0u);
 }
 
+// A handler busy for a long time (a loading that only peeks at the keyboard)
+// lets the clock elapse: no timer fires meanwhile, the ones that fell due
+// fire late in their order, and the clock never goes back.
+TEST_F(TimerTest, TimersThatFellDueWhileTheClockElapsedFireLate) {
+  SetTimer(window_, 1, 250, nullptr);
+  SetTimer(window_, 2, 250, nullptr);
+  onTimer_ = [&](UINT_PTR id) {
+    KillTimer(window_, id);
+    if (id == 1) ElapseClock(8000);
+  };
+  AdvanceClock(300);
+  EXPECT_EQ(fired_, (std::vector<Firing>{{250, 1}, {8250, 2}}));
+  EXPECT_EQ(GetTickCount(), 8250u);
+
+  SetTimer(window_, 3, 100, nullptr);
+  ElapseClock(500);
+  EXPECT_EQ(fired_.size(), 2u) << "elapsing fires nothing";
+  AdvanceClock(0);
+  EXPECT_EQ(fired_.back(), Firing(8750, 3));
+}
+
 TEST_F(TimerTest, ResetClockDropsTimers) {
   SetTimer(window_, 1, 10, nullptr);
   AdvanceClock(5);

@@ -1,0 +1,320 @@
+// The contract list zone loading every record of one contact (all records
+// shown), placed as the stand-in host places it and driven by its reload
+// timer, against a bare SQLite read of the same rows and columns with the
+// same SQL. One database per size, built once in a temporary folder.
+//
+// Counters per size: load_ms and bare_ms (mean per run), ratio (load over
+// bare), load_us_per_row (flat when the load grows linearly), peak_heap_mb:
+// the most the process heap held during one load above what it held before
+// it (the list emptied first), every malloc counted by its usable size
+// (heap_meter.h), and kept_heap_mb: what it still held after it (the rows
+// the list keeps).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bench/heap_meter.h"
+#include "common/edition.h"
+#include "hostapp/app/host_application.h"
+#include "hostapp/db/contact_db.h"
+#include "hostapp/db/jet_sql.h"
+#include "hostapp/host_context.h"
+#include "platform/com/creation.h"
+#include "platform/com/moniker.h"
+#include "platform/com/ole.h"
+#include "platform/com/registry.h"
+#include "platform/win/message_loop.h"
+#include "zone/zone_ctrl.h"
+
+MODULE_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv);
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kContact = "{guid {C0000000-0000-4000-8000-000000000099}}";
+constexpr DWORD kPastReloadDelayMs = 300;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A contact database of `count` contracts, all of one contact, in a folder of
+// its own that goes with it.
+class RecordDatabase {
+ public:
+  static std::unique_ptr<RecordDatabase> Build(int count, std::string* error) {
+    auto built = std::unique_ptr<RecordDatabase>(new RecordDatabase);
+    built->folder_ = std::filesystem::temp_directory_path() /
+                     ("list_load_bench_" + std::to_string(getpid()) + "_" + std::to_string(count));
+    std::filesystem::remove_all(built->folder_);
+    std::filesystem::create_directories(built->folder_);
+    built->db_ =
+        hostapp::ContactDb::Create((built->folder_ / "contacts.db").string(), false, error);
+    if (!built->db_) return nullptr;
+    hostapp::ContactDb& db = *built->db_;
+    const std::string contact =
+        std::string(
+            "INSERT INTO Contacts (ConGUID, Company, FirstName, LastName, EntityType, "
+            "OutlineLevel, OwnerGUID, Private) VALUES (") +
+        kContact + ", '华北电子有限公司', '明', '王', 0, 0, " + db.DefaultUserGuid() + ", False)";
+    if (!db.Execute(contact, error)) return nullptr;
+    // The rows are made by SQLite itself: amounts as numbers, dates as DATE
+    // serials, texts and GUIDs as the host stores them.
+    const std::string rows =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(count) +
+        ") INSERT INTO KVR_Data (GUID, ContactGUID, UserGUID, ViewSecType, EditSecType, "
+        "ViewUserGUID, ViewGroupGUID, EditUserGUID, EditGroupGUID, Description, Phase, Status, "
+        "Revenue, ReceivedAmount, PurchaseCost, ProductType, ContractDate, Contact, ContractNum) "
+        "SELECT printf('{guid {D0000000-0000-4000-8000-%012d}}', i), '" +
+        std::string(kContact) + "', '" + db.DefaultUserGuid() +
+        "', 2, 2, ' ', ' ', ' ', ' ', '合同' || i, "
+        "CASE i % 3 WHEN 0 THEN '洽谈' WHEN 1 THEN '签约' ELSE '执行' END, '执行中', "
+        "1000 + i * 0.5, i % 1000, 250.25, '软件', 46000 + i % 365, '王 明', "
+        "printf('HT-%07d', i) FROM n";
+    std::string sqlError;
+    if (!db.ExecuteNative("BEGIN", &sqlError) || !db.ExecuteNative(rows, &sqlError) ||
+        !db.ExecuteNative("COMMIT", &sqlError)) {
+      *error = sqlError;
+      return nullptr;
+    }
+    return built;
+  }
+
+  ~RecordDatabase() {
+    db_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  hostapp::ContactDb& Db() { return *db_; }
+
+ private:
+  RecordDatabase() = default;
+  std::filesystem::path folder_;
+  std::unique_ptr<hostapp::ContactDb> db_;
+};
+
+// The host around one zone: its objects over the database, its application
+// object in the running-object table, the zone placed in a window of its own.
+class HostedListZone : public hostapp::HostApplicationServices {
+ public:
+  explicit HostedListZone(hostapp::ContactDb* db) {
+    ResetClock();
+    ClearMessageQueue();
+    Registry::Instance().Clear();
+    RunningObjectTable::Instance().Clear();
+    ctx_.db = db;
+    ctx_.currentUserGuid = db->DefaultUserGuid();
+    // The zone's SQL text, kept for the bare read.
+    ctx_.trace = [this](const std::string& line) {
+      if (line.rfind("sql: ", 0) == 0) lastSql_ = line.substr(5);
+    };
+    hostapp::RegisterHostClassObjects(&ctx_);
+    app_ = MakeCom<hostapp::HostApplication>(this);
+    RunningObjectTable::Instance().Register(kHostApplicationDisplayName,
+                                            static_cast<IDispatch*>(app_.Get()), &rotCookie_);
+    frame_ = CreateWindowEx(
+        0, "BenchZone", "", WS_VISIBLE, 0, 0, ZoneCtrl::kPreferredWidth, ZoneCtrl::kPreferredHeight,
+        nullptr, 0,
+        [](HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProc(w, m, wp, lp); });
+  }
+
+  ~HostedListZone() override {
+    if (control_) {
+      if (auto ole = QueryAs<IOleObject>(control_.Get())) ole->Close(0);
+      control_.Reset();
+    }
+    if (IsWindow(frame_)) DestroyWindow(frame_);
+    RunningObjectTable::Instance().Revoke(rotCookie_);
+    app_->Disconnect();
+    app_.Reset();
+    hostapp::RevokeHostClassObjects();
+    ResetClock();
+  }
+
+  // Creates the control through its class factory, hands it the host's
+  // objects, activates it in the window, shows all records and puts the
+  // contact, which starts the first loading's timer.
+  bool Place() {
+    ComPtr<IClassFactory> factory;
+    if (FAILED(DllGetClassObject(edition::kZoneCtrlClsid, IClassFactory::iid, factory.PutVoid())) ||
+        FAILED(factory->CreateInstance(nullptr, IDispatch::iid, control_.PutVoid())))
+      return false;
+    // An empty init string: the zone's default columns.
+    if (FAILED(Put("WorkSpace", hostapp::CreateWorkSpace(&ctx_).Get())) ||
+        FAILED(Put("ContactSet", hostapp::CreateContactSet(&ctx_).Get())) ||
+        FAILED(PutValue("InitString", Variant(std::string()))))
+      return false;
+    RECT rect{0, 0, ZoneCtrl::kPreferredWidth, ZoneCtrl::kPreferredHeight};
+    if (FAILED(
+            QueryAs<IOleObject>(control_.Get())->DoVerb(OLEIVERB_INPLACEACTIVATE, frame_, &rect)))
+      return false;
+    Ctrl().OnViewAll();
+    return SUCCEEDED(Put("Contact", hostapp::LoadContact(&ctx_, kContact).Get()));
+  }
+
+  // Lets the pending reload timer fire: one whole loading.
+  void LoadOnTimer() { AdvanceClock(kPastReloadDelayMs); }
+  // The host's update that restarts the reload timer.
+  void AskForReload() { Ctrl().ExecuteCmd("[OnUpdate(4)]"); }
+  void ClearList() {
+    if (Ctrl().List()) Ctrl().List()->ClearList();
+  }
+  int ListedRows() const { return Ctrl().List() ? Ctrl().List()->GetRowCount() : -1; }
+  const std::string& LastSql() const { return lastSql_; }
+
+  // HostApplicationServices.
+  void Trace(const std::string&) override {}
+  BOOL RelayCommand(const std::string&, const std::string&) override { return FALSE; }
+  ComPtr<IContactDatabase> CurrentContactDatabase() override {
+    return hostapp::CreateContactDatabase(&ctx_);
+  }
+  BOOL SelectContact(const std::string&) override { return FALSE; }
+  BOOL EditDocument(const std::string&) override { return FALSE; }
+  std::string AddDocument(const std::string&) override { return {}; }
+
+ private:
+  ZoneCtrl& Ctrl() const {
+    return *static_cast<ZoneCtrl*>(static_cast<COleControl*>(control_.Get()));
+  }
+  HRESULT PutValue(const char* name, const Variant& value) {
+    DispatchDriver driver(control_.Get());
+    DISPID id = DISPID_UNKNOWN;
+    if (FAILED(driver.GetIdOfName(name, &id))) return E_FAIL;
+    return driver.PutProperty(id, value);
+  }
+  HRESULT Put(const char* name, IUnknown* object) {
+    return PutValue(name, Variant(QueryAs<IDispatch>(object).Get()));
+  }
+
+  hostapp::HostContext ctx_;
+  ComPtr<hostapp::HostApplication> app_;
+  DWORD rotCookie_ = 0;
+  HWND frame_ = nullptr;
+  ComPtr<IDispatch> control_;
+  std::string lastSql_;
+};
+
+// The same SQL, translated as the host translates it, read row by row with
+// a prepared statement: each text and number taken once. Answers the rows
+// read, or -1.
+int64_t BareRead(sqlite3* db, const std::string& sqliteSql, size_t* bytes) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sqliteSql.c_str(), int(sqliteSql.size()), &stmt, nullptr) != SQLITE_OK)
+    return -1;
+  int64_t rows = 0;
+  const int columns = sqlite3_column_count(stmt);
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    for (int c = 0; c < columns; ++c) {
+      switch (sqlite3_column_type(stmt, c)) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+          *bytes += size_t(sqlite3_column_double(stmt, c) != 0);
+          break;
+        case SQLITE_NULL:
+          break;
+        default:
+          sqlite3_column_text(stmt, c);
+          *bytes += size_t(sqlite3_column_bytes(stmt, c));
+      }
+    }
+    ++rows;
+  }
+  sqlite3_finalize(stmt);
+  return rows;
+}
+
+RecordDatabase* DatabaseOf(int count, std::string* error) {
+  static std::map<int, std::unique_ptr<RecordDatabase>> built;
+  auto& db = built[count];
+  if (!db) db = RecordDatabase::Build(count, error);
+  return db.get();
+}
+
+void BM_ListLoad(benchmark::State& state) {
+  const int count = int(state.range(0));
+  std::string error;
+  RecordDatabase* records = DatabaseOf(count, &error);
+  if (!records) {
+    state.SkipWithError(("building the database failed: " + error).c_str());
+    return;
+  }
+  HostedListZone zone(&records->Db());
+  if (!zone.Place()) {
+    state.SkipWithError("placing the zone failed");
+    return;
+  }
+  // The first loading (all records, once the contact is put) also gives the SQL
+  // for the bare read.
+  zone.LoadOnTimer();
+  std::string sqliteSql;
+  if (zone.LastSql().find("KVR_Data.ContractNum") == std::string::npos) {
+    state.SkipWithError("the zone does not show its default columns");
+    return;
+  }
+  if (zone.ListedRows() != count || !hostapp::TranslateJetSql(zone.LastSql(), &sqliteSql, &error)) {
+    state.SkipWithError("the first loading did not list every record");
+    return;
+  }
+
+  double loadMs = 0;
+  double bareMs = 0;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    zone.AskForReload();
+    const Clock::time_point loadStart = Clock::now();
+    zone.LoadOnTimer();
+    const double load = MillisecondsSince(loadStart);
+    const Clock::time_point bareStart = Clock::now();
+    const int64_t bareRows = BareRead(records->Db().Handle(), sqliteSql, &bytes);
+    const double bare = MillisecondsSince(bareStart);
+    if (zone.ListedRows() != count || bareRows != count) {
+      state.SkipWithError("a run read another number of rows");
+      return;
+    }
+    state.SetIterationTime(load / 1000);
+    loadMs += load;
+    bareMs += bare;
+  }
+  benchmark::DoNotOptimize(bytes);
+
+  // Metered from an empty list, so that the rows the load replaces do not
+  // hide what it takes.
+  int64_t peak = 0;
+  int64_t kept = 0;
+  {
+    zone.ClearList();
+    zone.AskForReload();
+    heap_meter::Meter meter;
+    zone.LoadOnTimer();
+    peak = meter.Peak();
+    kept = meter.Live();
+  }
+  const double runs = double(state.iterations());
+  state.counters["load_ms"] = loadMs / runs;
+  state.counters["bare_ms"] = bareMs / runs;
+  state.counters["ratio"] = bareMs > 0 ? loadMs / bareMs : 0;
+  state.counters["load_us_per_row"] = loadMs * 1000 / runs / count;
+  state.counters["peak_heap_mb"] = double(peak) / (1024 * 1024);
+  state.counters["kept_heap_mb"] = double(kept) / (1024 * 1024);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+BENCHMARK(BM_ListLoad)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

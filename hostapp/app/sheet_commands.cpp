@@ -1,0 +1,54 @@
+#include "hostapp/app/sheet_commands.h"
+
+#include "hostapp/app/host_session.h"
+
+namespace hostapp {
+
+namespace {
+
+constexpr size_t kFree = ScriptCommand::kFreeText;
+
+void Add(ScriptInterpreter& script, std::string name, std::string usage, std::string help,
+         size_t minArgs, size_t maxArgs, std::function<void(const Words&)> run) {
+  ScriptCommand cmd;
+  cmd.name = std::move(name);
+  cmd.usage = std::move(usage);
+  cmd.help = std::move(help);
+  cmd.minArgs = minArgs;
+  cmd.maxArgs = maxArgs;
+  cmd.run = std::move(run);
+  script.AddCommand(std::move(cmd));
+}
+
+// A line meant for an open sheet, given when none is open.
+void AddSheetLine(ScriptInterpreter& script, const char* name, const char* usage,
+                  const char* help) {
+  Add(script, name, usage, std::string("on an open sheet: ") + help, 0, kFree,
+      [](const Words&) { throw ScriptError("no property sheet is open"); });
+}
+
+}  // namespace
+
+void AddSheetCommands(HostSession& s) {
+  ScriptInterpreter& script = s.Script();
+  Add(script, "edit", "edit GUID",
+      "open the document's property sheet; the lines after it act on the sheet until it closes", 1,
+      1, [&s](const Words& a) { s.EditProperties(a[0]); });
+  Add(script, "clock", "clock YYYY/M/D [H:MM[:SS]]|off",
+      "pin the time the host and its modules see (stamps, today), or let it run again", 1, 2,
+      [&s](const Words& a) { s.SetClock(a); });
+  AddSheetLine(script, "page", "page N", "show the N-th page (1 is the first)");
+  AddSheetLine(script, "set", "set ID TEXT", "type TEXT into the shown page's control ID");
+  AddSheetLine(script, "check", "check ID 0|1", "clear or check the check box ID");
+  AddSheetLine(script, "choose", "choose ID TEXT", "choose the entry TEXT of the combo box ID");
+  AddSheetLine(script, "press", "press ID", "click the button ID");
+  AddSheetLine(script, "show", "show",
+               "print each control of the shown page as control ID: TEXT (label: TEXT without "
+               "an id), with checked, disabled or hidden where so");
+  AddSheetLine(script, "apply", "apply",
+               "validate every page, apply them and save the document; the sheet stays open");
+  AddSheetLine(script, "ok", "ok", "as apply, then close the sheet");
+  AddSheetLine(script, "cancel", "cancel", "close the sheet without applying");
+}
+
+}  // namespace hostapp
