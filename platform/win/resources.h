@@ -36,6 +36,20 @@ struct VersionInfo {
   std::string originalFilename;
 };
 
+// The version block of a deliverable named `moduleName` (its file is
+// moduleName.so), whose file and product share one version and description.
+inline VersionInfo MakeVersionInfo(const std::string& version, const std::string& description,
+                                   const std::string& moduleName) {
+  VersionInfo v;
+  v.fileVersion = version;
+  v.productVersion = version;
+  v.fileDescription = description;
+  v.productName = description;
+  v.internalName = moduleName;
+  v.originalFilename = moduleName + ".so";
+  return v;
+}
+
 struct ModuleResources {
   std::map<UINT, std::string> strings;
   std::map<UINT, DialogTemplate> dialogs;

@@ -5,23 +5,12 @@
 
 namespace {
 
-VersionInfo PagesVersion() {
-  VersionInfo v;
-  v.fileVersion = pages_id::kFileVersion;
-  v.productVersion = pages_id::kFileVersion;
-  v.fileDescription = pages_id::kModuleDescription;
-  v.productName = pages_id::kModuleDescription;
-  v.internalName = DELIVERABLE_NAME;
-  v.originalFilename = std::string(DELIVERABLE_NAME) + ".so";
-  return v;
-}
-
 ModuleResources Assemble() {
   ModuleResources r;
   r.strings = PagesStrings();
   r.dialogs = PagesDialogs();
   r.typeLib = &PagesTypeLib();
-  r.version = PagesVersion();
+  r.version = MakeVersionInfo(pages_id::kFileVersion, pages_id::kModuleDescription, DELIVERABLE_NAME);
   return r;
 }
 

@@ -6,23 +6,12 @@
 
 namespace {
 
-VersionInfo ZoneVersion() {
-  VersionInfo v;
-  v.fileVersion = edition::kZoneFileVersion;
-  v.productVersion = edition::kZoneFileVersion;
-  v.fileDescription = edition::kZoneModuleDescription;
-  v.productName = edition::kZoneModuleDescription;
-  v.internalName = DELIVERABLE_NAME;
-  v.originalFilename = std::string(DELIVERABLE_NAME) + ".so";
-  return v;
-}
-
 ModuleResources Assemble() {
   ModuleResources r;
   r.strings = ZoneStrings();
   r.dialogs = ZoneDialogs();
   r.typeLib = &ZoneTypeLib();
-  r.version = ZoneVersion();
+  r.version = MakeVersionInfo(edition::kZoneFileVersion, edition::kZoneModuleDescription, DELIVERABLE_NAME);
   r.bitmaps = {zone_res::kToolboxBitmap};
   r.icons = {zone_res::kAboutIcon};
   return r;
