@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "platform/win/locale.h"
 
@@ -39,13 +40,21 @@ std::string MonetarySeparator(LCTYPE type) {
 
 }  // namespace
 
+CurrencySeparators ReadCurrencySeparators() {
+  return {MonetarySeparator(LOCALE_SMONDECIMALSEP), MonetarySeparator(LOCALE_SMONTHOUSANDSEP)};
+}
+
 std::string FormatCurrencyText(std::string number) {
+  return FormatCurrencyText(std::move(number), ReadCurrencySeparators());
+}
+
+std::string FormatCurrencyText(std::string number, const CurrencySeparators& separators) {
   size_t start = 0;
   while (start < number.size() && IsWhiteSpace(number[start])) ++start;
   const std::string_view input = std::string_view(number).substr(start);
 
-  const std::string decimal = MonetarySeparator(LOCALE_SMONDECIMALSEP);
-  const std::string thousands = MonetarySeparator(LOCALE_SMONTHOUSANDSEP);
+  const std::string& decimal = separators.decimal;
+  const std::string& thousands = separators.thousands;
 
   std::string plain;
   for (size_t i = 0; i < input.size();) {

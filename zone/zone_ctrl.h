@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -175,9 +176,20 @@ class ZONE_CTRL_CLASS : public COleControl {
   bool NextRowAllowed();
   void OpenProgressDialog();
   void CloseProgressDialog();
-  // The row text of the result's current row, and its totals.
-  std::string RowText(IHostContactResult* result, std::span<const std::string> columnFields) const;
-  void AddRowTotals(IHostContactResult* result);
+  // The field names of one filling, made once for all its rows.
+  struct FillFields;
+  // A value read for a row, with its own text when the row made it.
+  struct FillValue {
+    Variant value;
+    std::optional<std::string> text;
+  };
+  // The row text of the result's current row, keeping the values it read,
+  // and the row's amounts added to the totals (taken from those values when
+  // the row's columns hold them).
+  std::string RowText(IHostContactResult* result, const FillFields& fields,
+                      std::vector<FillValue>* values) const;
+  void AddRowTotals(IHostContactResult* result, const FillFields& fields,
+                    const std::vector<FillValue>& values);
 
   // Windows.
   std::unique_ptr<CQObjList> list_;

@@ -93,28 +93,47 @@ DbCursor::~DbCursor() {
   if (stmt_) sqlite3_finalize(stmt_);
 }
 
-bool DbCursor::ReadCurrent() {
-  const int first = hasKey_ ? 1 : 0;
+size_t DbCursor::NameHash::operator()(std::string_view name) const {
+  // FNV-1a over the lower-cased bytes.
+  size_t h = 14695981039346656037ull;
+  for (char c : name) {
+    h ^= static_cast<unsigned char>(Lower(c));
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+bool DbCursor::NameEqual::operator()(std::string_view a, std::string_view b) const {
+  return SameName(a, b);
+}
+
+void DbCursor::ArriveOnStatementRow() {
   rowId_ = hasKey_ ? sqlite3_column_int64(stmt_, 0) : 0;
-  current_.clear();
-  current_.reserve(columns_.size());
-  for (size_t i = 0; i < columns_.size(); ++i)
-    current_.push_back(ReadColumnValue(stmt_, int(i) + first, columns_[i].type));
-  return true;
+  onStatementRow_ = true;
+  current_.assign(columns_.size(), Variant());
+  loaded_.assign(columns_.size(), false);
+}
+
+void DbCursor::LoadAllValues() const {
+  if (!onStatementRow_) return;
+  for (size_t i = 0; i < columns_.size(); ++i) Value(i);
 }
 
 bool DbCursor::Next(std::string* error) {
   if (atEnd_) return true;
+  onStatementRow_ = false;
   if (materialized_) {
     if (bufferedNext_ < buffered_.size()) {
       rowId_ = buffered_[bufferedNext_].first;
       current_ = std::move(buffered_[bufferedNext_].second);
+      loaded_.assign(current_.size(), true);
       ++bufferedNext_;
       ++rowsRead_;
       atEnd_ = false;
     } else {
       atEnd_ = true;
       current_.clear();
+      loaded_.clear();
       buffered_.clear();
     }
     return true;
@@ -125,13 +144,14 @@ bool DbCursor::Next(std::string* error) {
   }
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) {
-    ReadCurrent();
+    ArriveOnStatementRow();
     ++rowsRead_;
     atEnd_ = false;
     return true;
   }
   atEnd_ = true;
   current_.clear();
+  loaded_.clear();
   std::string why = rc == SQLITE_DONE ? "" : sqlite3_errmsg(sqlite3_db_handle(stmt_));
   sqlite3_finalize(stmt_);  // ends the read at once
   stmt_ = nullptr;
@@ -143,6 +163,9 @@ bool DbCursor::Materialize(std::string* error) {
   if (materialized_) return true;
   materialized_ = true;
   if (!stmt_) return true;
+  // The current row's values are taken before the statement moves on.
+  LoadAllValues();
+  onStatementRow_ = false;
   const int first = hasKey_ ? 1 : 0;
   while (true) {
     const int rc = sqlite3_step(stmt_);
@@ -165,18 +188,24 @@ bool DbCursor::Materialize(std::string* error) {
 int DbCursor::FindColumn(std::string_view name) const {
   const size_t dot = name.rfind('.');
   if (dot != std::string_view::npos) name = name.substr(dot + 1);
-  for (size_t i = 0; i < columns_.size(); ++i)
-    if (SameName(columns_[i].name, name)) return int(i);
-  return -1;
+  const auto found = columnIndex_.find(name);
+  return found == columnIndex_.end() ? -1 : found->second;
 }
 
 const Variant& DbCursor::Value(size_t i) const {
   static const Variant kEmpty;
-  return i < current_.size() ? current_[i] : kEmpty;
+  if (i >= current_.size()) return kEmpty;
+  if (onStatementRow_ && !loaded_[i]) {
+    current_[i] = ReadColumnValue(stmt_, int(i) + (hasKey_ ? 1 : 0), columns_[i].type);
+    loaded_[i] = true;
+  }
+  return current_[i];
 }
 
 void DbCursor::SetValue(size_t i, const Variant& v) {
-  if (i < current_.size()) current_[i] = v;
+  if (i >= current_.size()) return;
+  current_[i] = v;
+  loaded_[i] = true;
 }
 
 // --- ContactDb ---------------------------------------------------------------
@@ -188,7 +217,8 @@ std::unique_ptr<ContactDb> ContactDb::Create(const std::string& path, bool demoD
     std::filesystem::remove(path + suffix, ec);
   std::unique_ptr<ContactDb> db(new ContactDb());
   db->path_ = path;
-  if (sqlite3_open_v2(path.c_str(), &db->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+  if (sqlite3_open_v2(path.c_str(), &db->db_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK) {
     Fail(error, "cannot create " + path + ": " + sqlite3_errmsg(db->db_));
     return nullptr;
@@ -205,7 +235,8 @@ std::unique_ptr<ContactDb> ContactDb::Create(const std::string& path, bool demoD
 std::unique_ptr<ContactDb> ContactDb::Open(const std::string& path, std::string* error) {
   std::unique_ptr<ContactDb> db(new ContactDb());
   db->path_ = path;
-  if (sqlite3_open_v2(path.c_str(), &db->db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
     Fail(error, "cannot open " + path + ": " + sqlite3_errmsg(db->db_));
     return nullptr;
   }
@@ -274,6 +305,10 @@ std::unique_ptr<DbCursor> ContactDb::OpenCursor(const std::string& jetSql,
     cursor->columns_.push_back(
         {name ? name : "", decl ? ColumnTypeFromDeclaration(decl) : ColumnType::kNone});
   }
+  // The first column of a name wins, as a search from the left finds it.
+  cursor->columnIndex_.reserve(cursor->columns_.size());
+  for (size_t i = 0; i < cursor->columns_.size(); ++i)
+    cursor->columnIndex_.emplace(cursor->columns_[i].name, int(i));
   cursor->atEnd_ = false;
   if (!cursor->Next(error)) return nullptr;
   return cursor;

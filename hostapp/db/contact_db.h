@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "hostapp/db/column_type.h"
@@ -22,9 +23,10 @@ struct ColumnInfo {
   ColumnType type = ColumnType::kNone;
 };
 
-// A SELECT run step by step. Values of the current row are read when the
-// cursor arrives on it; Materialize reads the rest into memory and ends the
-// statement so that the connection may write the tables being read.
+// A SELECT run step by step. A value of the current row is read from the
+// statement the first time it is asked for; Materialize reads the rest into
+// memory and ends the statement so that the connection may write the tables
+// being read.
 class DbCursor {
  public:
   ~DbCursor();
@@ -56,7 +58,18 @@ class DbCursor {
  private:
   friend class ContactDb;
   DbCursor() = default;
-  bool ReadCurrent();
+  // Case-insensitive hashing and comparison of ASCII names.
+  struct NameHash {
+    size_t operator()(std::string_view name) const;
+  };
+  struct NameEqual {
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+
+  // Marks the values of the row the statement is on as not yet read.
+  void ArriveOnStatementRow();
+  // Reads every value of the current row not read yet.
+  void LoadAllValues() const;
 
   sqlite3_stmt* stmt_ = nullptr;
   bool hasKey_ = false;
@@ -64,7 +77,13 @@ class DbCursor {
   int64_t rowId_ = 0;
   int64_t rowsRead_ = 0;
   std::vector<ColumnInfo> columns_;
-  std::vector<Variant> current_;
+  // Column index by name, the first column of each name; keys view columns_.
+  std::unordered_map<std::string_view, int, NameHash, NameEqual> columnIndex_;
+  // Values of the current row; on a statement row, those not read yet are
+  // taken from the statement when asked for.
+  mutable std::vector<Variant> current_;
+  mutable std::vector<bool> loaded_;
+  bool onStatementRow_ = false;
   // Rows read ahead by Materialize, each with its rowid in front.
   std::vector<std::pair<int64_t, std::vector<Variant>>> buffered_;
   size_t bufferedNext_ = 0;

@@ -71,7 +71,8 @@ HRESULT HostContactResult::GetField(BSTR name, VARIANT* value) {
   if (!value) return E_POINTER;
   VariantInit(value);
   if (!cursor_) return E_FAIL;
-  const int i = cursor_->FindColumn(BstrToString(name));
+  const int i =
+      cursor_->FindColumn(name ? std::string_view(name, SysStringLen(name)) : std::string_view());
   if (i < 0) return E_INVALIDARG;
   if (cursor_->AtEnd()) return E_FAIL;
   return VariantCopy(value, &cursor_->Value(size_t(i)));

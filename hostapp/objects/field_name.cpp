@@ -3,20 +3,29 @@
 
 namespace hostapp {
 
-bool FieldNameOf(const VARIANT& name, std::string* out) {
+bool FieldNameOf(const VARIANT& name, std::string_view* out) {
   const VARIANT* v = &name;
   if (v->vt == (VT_VARIANT | VT_BYREF)) {
     if (!v->pvarVal) return false;
     v = v->pvarVal;
   }
+  BSTR text;
   if (v->vt == VT_BSTR) {
-    *out = BstrToString(v->bstrVal);
+    text = v->bstrVal;
   } else if (v->vt == (VT_BSTR | VT_BYREF) && v->pbstrVal) {
-    *out = BstrToString(*v->pbstrVal);
+    text = *v->pbstrVal;
   } else {
     return false;
   }
+  *out = text ? std::string_view(text, SysStringLen(text)) : std::string_view();
   return !out->empty();
+}
+
+bool FieldNameOf(const VARIANT& name, std::string* out) {
+  std::string_view view;
+  if (!FieldNameOf(name, &view)) return false;
+  out->assign(view);
+  return true;
 }
 
 bool SameFieldName(std::string_view a, std::string_view b) {

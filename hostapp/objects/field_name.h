@@ -9,6 +9,8 @@ namespace hostapp {
 
 // The name a VARIANT holds (a text, also by reference); false otherwise.
 bool FieldNameOf(const VARIANT& name, std::string* out);
+// The same, viewing the VARIANT's own text (valid while the VARIANT is).
+bool FieldNameOf(const VARIANT& name, std::string_view* out);
 
 // Names compared without regard to ASCII case.
 bool SameFieldName(std::string_view a, std::string_view b);

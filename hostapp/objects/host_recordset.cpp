@@ -40,7 +40,7 @@ HRESULT HostRecordset::GetEOF(VARIANT_BOOL* eof) {
   return S_OK;
 }
 
-int HostRecordset::KeyColumn(const std::string& name) const {
+int HostRecordset::KeyColumn(std::string_view name) const {
   const std::string_view column = WithoutTablePrefix(name);
   for (size_t i = 0; i < keyColumns_.size(); ++i)
     if (SameFieldName(keyColumns_[i].name, column)) return int(i);
@@ -56,7 +56,7 @@ const HostRecordset::PendingField* HostRecordset::Pending(size_t column) const {
 HRESULT HostRecordset::GetField(VARIANT name, VARIANT* value) {
   if (!value) return E_POINTER;
   VariantInit(value);
-  std::string field;
+  std::string_view field;
   if (!FieldNameOf(name, &field)) return Fail(E_INVALIDARG, "field name is not a text");
   // While a row is being written its new values are read back.
   if (edit_ != EditMode::kNone) {
@@ -71,7 +71,7 @@ HRESULT HostRecordset::GetField(VARIANT name, VARIANT* value) {
   }
   if (!cursor_) return Fail(E_FAIL, "the record set is not open");
   const int i = cursor_->FindColumn(field);
-  if (i < 0) return Fail(E_INVALIDARG, "no column " + field);
+  if (i < 0) return Fail(E_INVALIDARG, "no column " + std::string(field));
   if (!OnRow()) return Fail(E_FAIL, "no current row");
   return VariantCopy(value, &cursor_->Value(size_t(i)));
 }

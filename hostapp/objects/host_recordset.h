@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hostapp/db/contact_db.h"
@@ -44,7 +45,7 @@ class HostRecordset : public DispatchObject<HostRecordset, IHostRecordset> {
 
   HRESULT Fail(HRESULT hr, const std::string& why);
   bool OnRow() const { return cursor_ && !cursor_->AtEnd() && !deleted_; }
-  int KeyColumn(const std::string& name) const;
+  int KeyColumn(std::string_view name) const;
   const PendingField* Pending(size_t column) const;
   void EndEdit();
   HRESULT BeginWrite();

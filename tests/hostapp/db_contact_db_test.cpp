@@ -122,6 +122,53 @@ TEST_F(ContactDbTest, AddsUsersOnceWithTheirGroups) {
   EXPECT_EQ(db_->DefaultUserGuid(), kDefaultUserGuid);
 }
 
+// A name finds the first column of that name whatever its case or table
+// prefix; two columns differing only in case are one name.
+TEST_F(ContactDbTest, CursorFindsTheFirstColumnOfANameWithoutRegardToCaseOrTable) {
+  std::string error;
+  std::unique_ptr<DbCursor> cursor = db_->OpenCursor(
+      "SELECT ContractNum AS Num, Revenue AS num, Description FROM KVR_Data "
+      "WHERE ContractNum = 'HT-2026-003'",
+      "", &error);
+  ASSERT_TRUE(cursor) << error;
+  const struct {
+    const char* name;
+    int column;
+  } cases[] = {
+      {"Num", 0},      {"NUM", 0}, {"KVR_Data.num", 0}, {"description", 2}, {"x.y.Description", 2},
+      {"Revenue", -1}, {"", -1},   {"KVR_Data.", -1}};
+  for (const auto& c : cases) EXPECT_EQ(cursor->FindColumn(c.name), c.column) << c.name;
+  EXPECT_EQ(ValueToText(cursor->Value(0)), "HT-2026-003");
+}
+
+// Values read on demand: a row partly read before the rest of the rows are
+// taken into memory keeps every value, and the rows that follow read as an
+// eager read gives them, even after a write to the table being read.
+TEST_F(ContactDbTest, CursorKeepsTheCurrentRowWhenTakingTheRestIntoMemory) {
+  const std::string sql =
+      "SELECT ContractNum, Revenue, ContractDate, Description FROM KVR_Data ORDER BY ContractNum";
+  std::vector<std::string> columns;
+  std::vector<std::vector<Variant>> expected;
+  std::string error;
+  ASSERT_TRUE(db_->Query(sql, &columns, &expected, &error)) << error;
+  ASSERT_GE(expected.size(), 3u);
+  std::unique_ptr<DbCursor> cursor = db_->OpenCursor(sql, "KVR_Data", &error);
+  ASSERT_TRUE(cursor) << error;
+  EXPECT_EQ(ValueToText(cursor->Value(1)), ValueToText(expected[0][1]));
+  ASSERT_TRUE(cursor->Materialize(&error)) << error;
+  ASSERT_TRUE(db_->Execute("UPDATE KVR_Data SET Description = 'changed'", &error)) << error;
+  for (size_t row = 0; row < expected.size(); ++row) {
+    ASSERT_FALSE(cursor->AtEnd()) << row;
+    for (size_t i = 0; i < columns.size(); ++i) {
+      EXPECT_EQ(cursor->Value(i).vt, expected[row][i].vt) << row << "/" << i;
+      EXPECT_EQ(ValueToText(cursor->Value(i)), ValueToText(expected[row][i])) << row << "/" << i;
+    }
+    ASSERT_TRUE(cursor->Next(&error)) << error;
+  }
+  EXPECT_TRUE(cursor->AtEnd());
+  EXPECT_EQ(cursor->Value(0).vt, VT_EMPTY);
+}
+
 class EmptyContactDbTest : public DemoDatabaseTest {
   bool WithDemoData() const override { return false; }
 };
