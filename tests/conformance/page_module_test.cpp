@@ -13,6 +13,7 @@
 #include "platform/com/registry.h"
 #include "platform/tlx/host_registration.h"
 #include "platform/win/resources.h"
+#include "tests/conformance/module_under_test.h"
 
 namespace {
 
@@ -45,33 +46,14 @@ const PageModule kPlxPages{
     {1019, 1045, 1046, 1027, 1018, 1028, 1021, 1032, 1029, 1054, 1023, 1011, 1013,
      1031, 1014, 1015, 1024, 1016, 1020, 1051, 1017, 1055, 1025, 1022, 1026, 1030}};
 
-std::string ModulePath(const PageModule& m) {
-  return std::filesystem::canonical(std::filesystem::path(MODULE_DIR) / m.file).string();
-}
+using conformance::Key;
 
-std::string Key(const std::string& tail) { return std::string(HKCR) + "\\" + tail; }
+std::string ModulePath(const PageModule& m) { return conformance::ModulePath(m.file); }
 
-class Loaded {
+// The page module's entry points, loaded by path.
+class Loaded : public conformance::ModuleUnderTest {
  public:
-  explicit Loaded(const PageModule& m) {
-    std::string error;
-    module_ = LoadedModule::Load(ModulePath(m), &error);
-    EXPECT_TRUE(module_) << error;
-  }
-  ~Loaded() { delete module_; }
-  Loaded(const Loaded&) = delete;
-  Loaded& operator=(const Loaded&) = delete;
-
-  template <class Fn>
-  Fn Entry(const char* name) const {
-    return module_ ? reinterpret_cast<Fn>(module_->Symbol(name)) : nullptr;
-  }
-  const ModuleResources* Resources() const {
-    return module_ ? FindModuleResources(module_->Instance()) : nullptr;
-  }
-
- private:
-  LoadedModule* module_ = nullptr;
+  explicit Loaded(const PageModule& m) : ModuleUnderTest(m.file) {}
 };
 
 class PageModuleTest : public ::testing::TestWithParam<PageModule> {

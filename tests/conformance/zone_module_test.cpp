@@ -12,6 +12,7 @@
 #include "platform/com/typelib.h"
 #include "platform/tlx/host_registration.h"
 #include "platform/win/resources.h"
+#include "tests/conformance/module_under_test.h"
 
 namespace {
 
@@ -57,44 +58,28 @@ const ZoneModule kPlxZone{"PlxZone.so",
                           "PlxZone.hlp",
                           "_DPlxZone"};
 
-std::string ModulePath(const ZoneModule& m) {
-  return std::filesystem::canonical(std::filesystem::path(MODULE_DIR) / m.file).string();
-}
+using conformance::Key;
 
-std::string Key(const std::string& tail) { return std::string(HKCR) + "\\" + tail; }
+std::string ModulePath(const ZoneModule& m) { return conformance::ModulePath(m.file); }
 
 // The module's entry points, loaded by path.
-class Loaded {
+class Loaded : public conformance::ModuleUnderTest {
  public:
-  explicit Loaded(const ZoneModule& m) {
-    std::string error;
-    module_ = LoadedModule::Load(ModulePath(m), &error);
-    EXPECT_TRUE(module_) << error;
-    if (!module_) return;
-    getClassObject = reinterpret_cast<DllGetClassObjectFn>(module_->Symbol("DllGetClassObject"));
-    canUnloadNow = reinterpret_cast<DllCanUnloadNowFn>(module_->Symbol("DllCanUnloadNow"));
-    registerServer = reinterpret_cast<DllRegisterServerFn>(module_->Symbol("DllRegisterServer"));
-    unregisterServer =
-        reinterpret_cast<DllUnregisterServerFn>(module_->Symbol("DllUnregisterServer"));
-  }
-  ~Loaded() { delete module_; }
-  const ModuleResources* Resources() const {
-    return module_ ? FindModuleResources(module_->Instance()) : nullptr;
-  }
-  Loaded(const Loaded&) = delete;
-  Loaded& operator=(const Loaded&) = delete;
+  explicit Loaded(const ZoneModule& m)
+      : ModuleUnderTest(m.file),
+        getClassObject(Entry<DllGetClassObjectFn>("DllGetClassObject")),
+        canUnloadNow(Entry<DllCanUnloadNowFn>("DllCanUnloadNow")),
+        registerServer(Entry<DllRegisterServerFn>("DllRegisterServer")),
+        unregisterServer(Entry<DllUnregisterServerFn>("DllUnregisterServer")) {}
 
   bool Complete() const {
     return getClassObject && canUnloadNow && registerServer && unregisterServer;
   }
 
-  DllGetClassObjectFn getClassObject = nullptr;
-  DllCanUnloadNowFn canUnloadNow = nullptr;
-  DllRegisterServerFn registerServer = nullptr;
-  DllUnregisterServerFn unregisterServer = nullptr;
-
- private:
-  LoadedModule* module_ = nullptr;
+  DllGetClassObjectFn getClassObject;
+  DllCanUnloadNowFn canUnloadNow;
+  DllRegisterServerFn registerServer;
+  DllUnregisterServerFn unregisterServer;
 };
 
 class ZoneModuleTest : public ::testing::TestWithParam<ZoneModule> {
