@@ -110,8 +110,12 @@ bool DbCursor::NameEqual::operator()(std::string_view a, std::string_view b) con
 void DbCursor::ArriveOnStatementRow() {
   rowId_ = hasKey_ ? sqlite3_column_int64(stmt_, 0) : 0;
   onStatementRow_ = true;
-  current_.assign(columns_.size(), Variant());
-  loaded_.assign(columns_.size(), false);
+  // Values copied straight from the statement leave nothing to reset.
+  if (anyLoaded_ || current_.size() != columns_.size()) {
+    current_.assign(columns_.size(), Variant());
+    loaded_.assign(columns_.size(), false);
+    anyLoaded_ = false;
+  }
 }
 
 void DbCursor::LoadAllValues() const {
@@ -122,6 +126,7 @@ void DbCursor::LoadAllValues() const {
 bool DbCursor::Next(std::string* error) {
   if (atEnd_) return true;
   onStatementRow_ = false;
+  recentNext_ = 0;
   if (materialized_) {
     if (bufferedNext_ < buffered_.size()) {
       rowId_ = buffered_[bufferedNext_].first;
@@ -185,11 +190,23 @@ bool DbCursor::Materialize(std::string* error) {
   }
 }
 
-int DbCursor::FindColumn(std::string_view name) const {
+int DbCursor::IndexOfName(std::string_view name) const {
   const size_t dot = name.rfind('.');
   if (dot != std::string_view::npos) name = name.substr(dot + 1);
   const auto found = columnIndex_.find(name);
   return found == columnIndex_.end() ? -1 : found->second;
+}
+
+int DbCursor::FindColumn(std::string_view name) const {
+  if (recentNext_ < recent_.size() && recent_[recentNext_].name == name)
+    return recent_[recentNext_++].column;
+  const int column = IndexOfName(name);
+  // The reads of the first row are learnt, a few more names than columns.
+  if (rowsRead_ <= 1 && recent_.size() < columns_.size() + 8) {
+    recent_.push_back({std::string(name), column});
+    recentNext_ = recent_.size();
+  }
+  return column;
 }
 
 const Variant& DbCursor::Value(size_t i) const {
@@ -198,14 +215,26 @@ const Variant& DbCursor::Value(size_t i) const {
   if (onStatementRow_ && !loaded_[i]) {
     current_[i] = ReadColumnValue(stmt_, int(i) + (hasKey_ ? 1 : 0), columns_[i].type);
     loaded_[i] = true;
+    anyLoaded_ = true;
   }
   return current_[i];
+}
+
+HRESULT DbCursor::CopyValue(size_t i, VARIANT* out) const {
+  if (i < current_.size() && onStatementRow_ && !loaded_[i]) {
+    // Reading it again gives the same value: the statement keeps its row.
+    *out = ReadColumnValue(stmt_, int(i) + (hasKey_ ? 1 : 0), columns_[i].type).Detach();
+    return S_OK;
+  }
+  VariantInit(out);
+  return VariantCopy(out, &Value(i));
 }
 
 void DbCursor::SetValue(size_t i, const Variant& v) {
   if (i >= current_.size()) return;
   current_[i] = v;
   loaded_[i] = true;
+  anyLoaded_ = true;
 }
 
 // --- ContactDb ---------------------------------------------------------------

@@ -47,6 +47,9 @@ class DbCursor {
   int FindColumn(std::string_view name) const;
   // A value of the current row (VT_EMPTY at the end).
   const Variant& Value(size_t i) const;
+  // The same value copied into `out` (which is overwritten, not cleared);
+  // one not read yet is read from the statement straight into `out`.
+  HRESULT CopyValue(size_t i, VARIANT* out) const;
   // Replaces a value of the current row in memory (after the row was written).
   void SetValue(size_t i, const Variant& v);
   // The rowid of the current row's key table, when the cursor was opened with
@@ -66,6 +69,8 @@ class DbCursor {
     bool operator()(std::string_view a, std::string_view b) const;
   };
 
+  // The column of `name` by the name index (no prefix handling).
+  int IndexOfName(std::string_view name) const;
   // Marks the values of the row the statement is on as not yet read.
   void ArriveOnStatementRow();
   // Reads every value of the current row not read yet.
@@ -79,10 +84,20 @@ class DbCursor {
   std::vector<ColumnInfo> columns_;
   // Column index by name, the first column of each name; keys view columns_.
   std::unordered_map<std::string_view, int, NameHash, NameEqual> columnIndex_;
+  // The names asked for on the first row, in their order: a reader asks
+  // for the same fields in the same order on every row, so the next name is
+  // usually the one after the last and is found by one compare.
+  struct RecentLookup {
+    std::string name;
+    int column;
+  };
+  mutable std::vector<RecentLookup> recent_;
+  mutable size_t recentNext_ = 0;
   // Values of the current row; on a statement row, those not read yet are
   // taken from the statement when asked for.
   mutable std::vector<Variant> current_;
   mutable std::vector<bool> loaded_;
+  mutable bool anyLoaded_ = false;  // some value of current_ is set
   bool onStatementRow_ = false;
   // Rows read ahead by Materialize, each with its rowid in front.
   std::vector<std::pair<int64_t, std::vector<Variant>>> buffered_;

@@ -75,7 +75,7 @@ HRESULT HostContactResult::GetField(BSTR name, VARIANT* value) {
       cursor_->FindColumn(name ? std::string_view(name, SysStringLen(name)) : std::string_view());
   if (i < 0) return E_INVALIDARG;
   if (cursor_->AtEnd()) return E_FAIL;
-  return VariantCopy(value, &cursor_->Value(size_t(i)));
+  return cursor_->CopyValue(size_t(i), value);
 }
 
 std::string HostContactResult::CurrentText(const char* column) const {

@@ -73,7 +73,7 @@ HRESULT HostRecordset::GetField(VARIANT name, VARIANT* value) {
   const int i = cursor_->FindColumn(field);
   if (i < 0) return Fail(E_INVALIDARG, "no column " + std::string(field));
   if (!OnRow()) return Fail(E_FAIL, "no current row");
-  return VariantCopy(value, &cursor_->Value(size_t(i)));
+  return cursor_->CopyValue(size_t(i), value);
 }
 
 HRESULT HostRecordset::SetField(VARIANT name, VARIANT value) {

@@ -141,6 +141,31 @@ TEST_F(ContactDbTest, CursorFindsTheFirstColumnOfANameWithoutRegardToCaseOrTable
   EXPECT_EQ(ValueToText(cursor->Value(0)), "HT-2026-003");
 }
 
+// Later rows find their columns whatever order the names come in, even
+// where the first row's reads taught another; copied values are the row's.
+TEST_F(ContactDbTest, CursorFindsColumnsInAnyOrderOnEveryRow) {
+  std::string error;
+  std::unique_ptr<DbCursor> cursor = db_->OpenCursor(
+      "SELECT ContractNum, Revenue, Description FROM KVR_Data ORDER BY ContractNum", "", &error);
+  ASSERT_TRUE(cursor) << error;
+  const std::vector<std::vector<std::pair<const char*, int>>> reads = {
+      {{"ContractNum", 0}, {"Description", 2}, {"ContractNum", 0}, {"Revenue", 1}},
+      {{"ContractNum", 0}, {"Description", 2}, {"ContractNum", 0}, {"Revenue", 1}},
+      {{"Revenue", 1}, {"x.contractnum", 0}, {"Missing", -1}, {"Description", 2}},
+      {{"ContractNum", 0}, {"Revenue", 1}, {"Description", 2}, {"REVENUE", 1}}};
+  for (size_t row = 0; row < reads.size() && !cursor->AtEnd(); ++row) {
+    for (const auto& [name, column] : reads[row]) {
+      ASSERT_EQ(cursor->FindColumn(name), column) << row << " " << name;
+      if (column < 0) continue;
+      VARIANT copy;
+      ASSERT_EQ(cursor->CopyValue(size_t(column), &copy), S_OK);
+      const Variant value = Variant::Adopt(&copy);
+      EXPECT_EQ(ValueToText(value), ValueToText(cursor->Value(size_t(column)))) << row << name;
+    }
+    ASSERT_TRUE(cursor->Next(&error)) << error;
+  }
+}
+
 // Values read on demand: a row partly read before the rest of the rows are
 // taken into memory keeps every value, and the rows that follow read as an
 // eager read gives them, even after a write to the table being read.
