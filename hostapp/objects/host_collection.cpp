@@ -20,6 +20,20 @@ std::string Folded(std::string s) {
   return s;
 }
 
+// A key's folded text; false for a key that is not a text.
+bool FoldedKey(const VARIANT& key, std::string* folded) {
+  if (key.vt == VT_BSTR) {
+    folded->assign(key.bstrVal ? key.bstrVal : "", SysStringLen(key.bstrVal));
+    for (char& c : *folded)
+      if (c >= 'A' && c <= 'Z') c = char(c + 32);
+    return true;
+  }
+  std::string text;
+  if (!Variant(key).ToString(&text)) return false;
+  *folded = Folded(std::move(text));
+  return true;
+}
+
 }  // namespace
 
 HRESULT HostCollection::Item(VARIANT index, VARIANT* item) {
@@ -29,12 +43,14 @@ HRESULT HostCollection::Item(VARIANT index, VARIANT* item) {
   if (!v) return DISP_E_BADINDEX;
   const VARTYPE base = VARTYPE(v->vt & ~VT_BYREF);
   size_t position;
-  if (base == VT_BSTR) {
+  if (v->vt == VT_I4 || v->vt == VT_I2) {
+    const LONG n = v->vt == VT_I4 ? v->lVal : v->iVal;
+    if (n < 1 || size_t(n) > items_.size()) return DISP_E_BADINDEX;
+    position = size_t(n) - 1;
+  } else if (base == VT_BSTR) {
     std::string key;
-    if (!Variant(*v).ToString(&key)) return DISP_E_TYPEMISMATCH;
-    auto it = keys_.find(Folded(key));
-    if (it == keys_.end()) return DISP_E_BADINDEX;
-    position = it->second;
+    if (!FoldedKey(*v, &key)) return DISP_E_TYPEMISMATCH;
+    if (!keys_.Find(key, &position)) return DISP_E_BADINDEX;
   } else {
     Variant number;
     if (FAILED(VariantChangeType(&number, v, 0, VT_R8))) return DISP_E_TYPEMISMATCH;
@@ -49,24 +65,20 @@ HRESULT HostCollection::Add(VARIANT item, VARIANT key, VARIANT before, VARIANT a
   if (!IsMissing(Deref(before)) || !IsMissing(Deref(after)))
     return E_NOTIMPL;  // items are only added at the end
   const VARIANT* k = Deref(key);
-  std::string folded;
   const bool keyed = !IsMissing(k);
-  if (keyed) {
-    std::string text;
-    if (!k || !Variant(*k).ToString(&text)) return DISP_E_TYPEMISMATCH;
-    folded = Folded(text);
-    if (keys_.count(folded)) return E_INVALIDARG;  // the key is already held
-  }
+  std::string& folded = foldedKey_;
+  if (keyed && (!k || !FoldedKey(*k, &folded))) return DISP_E_TYPEMISMATCH;
   const VARIANT* value = Deref(item);
-  if (!value) return E_INVALIDARG;
   Variant copy;
   // A by-reference item is stored as the value it points to.
-  HRESULT hr = (value->vt & VT_BYREF)
+  HRESULT hr = !value ? E_INVALIDARG
+               : (value->vt & VT_BYREF)
                    ? VariantChangeType(&copy, value, 0, VARTYPE(value->vt & ~VT_BYREF))
                    : VariantCopy(&copy, value);
-  if (FAILED(hr)) return hr;
+  size_t held = 0;
+  if (FAILED(hr)) return keyed && keys_.Find(folded, &held) ? E_INVALIDARG : hr;
+  if (keyed && !keys_.Insert(folded, items_.size())) return E_INVALIDARG;  // the key is held
   items_.push_back(std::move(copy));
-  if (keyed) keys_.emplace(std::move(folded), items_.size() - 1);
   return S_OK;
 }
 

@@ -3,9 +3,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "hostapp/objects/folded_key_table.h"
 #include "platform/host/host_interfaces.h"
 
 namespace hostapp {
@@ -23,7 +23,8 @@ class HostCollection : public DispatchObject<HostCollection, IHostCollection> {
 
  private:
   std::vector<Variant> items_;
-  std::unordered_map<std::string, size_t> keys_;  // folded key -> position
+  FoldedKeyTable keys_;
+  std::string foldedKey_;  // room for the key being added
 };
 
 }  // namespace hostapp

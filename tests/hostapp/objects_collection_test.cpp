@@ -49,6 +49,31 @@ TEST(HostCollectionTest, CountStopsAtTheLargestShort) {
   EXPECT_EQ(ItemAt(c.Get(), Variant("39999")).lVal, 39999);
 }
 
+TEST(HostCollectionTest, FindsEveryKeyInAnyLetterCaseAsItGrows) {
+  ComPtr<IHostCollection> c = CreateHostCollection();
+  const Variant none = Variant::Missing();
+  for (int i = 0; i < 3000; ++i)
+    ASSERT_EQ(c->Add(Variant(LONG(i)), Variant("Key-" + std::to_string(i)), none, none), S_OK);
+  for (int i = 0; i < 3000; ++i)
+    ASSERT_EQ(ItemAt(c.Get(), Variant("kEY-" + std::to_string(i))).lVal, i) << i;
+  ItemAt(c.Get(), Variant("key-3000"), DISP_E_BADINDEX);
+  ItemAt(c.Get(), Variant(""), DISP_E_BADINDEX);
+  EXPECT_LT(c->Add(Variant(LONG(0)), Variant("KEY-2999"), none, none), 0);
+}
+
+TEST(HostCollectionTest, AnItemThatCannotBeStoredLeavesItsKeyFree) {
+  ComPtr<IHostCollection> c = CreateHostCollection();
+  const Variant none = Variant::Missing();
+  VARIANT unknownType;
+  VariantInit(&unknownType);
+  unknownType.vt = 0x7FF;
+  EXPECT_LT(c->Add(unknownType, Variant("{guid {A}}"), none, none), 0);
+  ASSERT_EQ(c->Add(Variant("row a"), Variant("{guid {A}}"), none, none), S_OK);
+  // Refused as a held key before the item is looked at.
+  EXPECT_EQ(c->Add(unknownType, Variant("{GUID {A}}"), none, none), E_INVALIDARG);
+  EXPECT_EQ(ItemAt(c.Get(), Variant("{guid {a}}")).Str(), "row a");
+}
+
 std::string Part(IStringArray* a, SHORT item, SHORT part) {
   BSTR text = nullptr;
   EXPECT_EQ(a->GetPart(item, part, &text), S_OK);
