@@ -33,35 +33,56 @@ Variant FieldOf(IHostContactResult* result, const Bstr& field) {
   return Variant::Adopt(&value);
 }
 
-// One value as the list shows it. `plain`, when given, receives the value's
-// own text where it was made (and stays empty otherwise).
-std::string ValueText(const Variant& value, bool currencyColumn,
-                      const CurrencySeparators& separators, std::optional<std::string>* plain) {
-  std::string text;
-  if (value.vt == VT_EMPTY || value.vt == VT_NULL) return text;
-  if (value.vt == VT_BOOL) return value.boolVal ? kYes : kNo;
-  if (!value.ToString(&text)) return {};
-  if (plain) *plain = text;
-  if (currencyColumn || value.vt == VT_CY) text = FormatCurrencyText(std::move(text), separators);
-  while (!text.empty() && IsWhiteSpace(text.back())) text.pop_back();
-  for (size_t at = text.find('|'); at != std::string::npos; at = text.find('|', at))
-    text.replace(at, 1, kBarInValue);
-  return text;
+// Appends one value as the list shows it to `row`. A text is taken as it
+// is; other values go through their text in the user's locale.
+void AppendValueText(const Variant& value, bool currencyColumn,
+                     const CurrencySeparators& separators, BstrBuilder* row) {
+  if (value.vt == VT_EMPTY || value.vt == VT_NULL) return;
+  if (value.vt == VT_BOOL) {
+    row->Append(value.boolVal ? kYes : kNo);
+    return;
+  }
+  std::string converted;
+  std::string_view text;
+  if (value.vt == VT_BSTR && !currencyColumn) {
+    text = std::string_view(value.bstrVal ? value.bstrVal : "", SysStringLen(value.bstrVal));
+  } else {
+    if (!value.ToString(&converted)) return;
+    if (currencyColumn || value.vt == VT_CY)
+      converted = FormatCurrencyText(std::move(converted), separators);
+    text = converted;
+  }
+  while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+  for (size_t at = text.find('|'); at != std::string_view::npos; at = text.find('|')) {
+    row->Append(text.substr(0, at));
+    row->Append(kBarInValue);
+    text.remove_prefix(at + 1);
+  }
+  row->Append(text);
 }
 
 // An amount for the totals; a NULL (or any value that does not read as an
-// amount) counts as 0.
+// amount) counts as 0. Currency and whole numbers are taken as they are,
+// any other value by its text.
 CY AmountOf(const Variant& value) {
   CY amount{};
+  switch (value.vt) {
+    case VT_CY:
+      return value.cyVal;
+    case VT_I2:
+      amount.int64 = int64_t(value.iVal) * 10000;
+      return amount;
+    case VT_I4:
+      amount.int64 = int64_t(value.lVal) * 10000;
+      return amount;
+    case VT_EMPTY:
+    case VT_NULL:
+      return amount;
+    default:
+      break;
+  }
   std::string text;
   if (!value.ToString(&text) || !ParseLocaleCurrency(text, &amount)) amount.int64 = 0;
-  return amount;
-}
-
-// The same from the value's text made before.
-CY AmountOfText(const std::string& text) {
-  CY amount{};
-  if (!ParseLocaleCurrency(text, &amount)) amount.int64 = 0;
   return amount;
 }
 
@@ -83,13 +104,9 @@ struct ZoneCtrl::FillFields {
       currency.push_back(!field.empty() && IsCurrencyColumn(field));
     }
     guidColumn = ColumnOf(columnFields, kGuidField);
-    keepsText.assign(columnFields.size(), false);
     for (size_t m = 0; m < edition::kMoneyColumns.size(); ++m) {
       moneyColumn[m] = ColumnOf(columnFields, edition::kMoneyColumns[m]);
-      if (moneyColumn[m] < 0)
-        moneyNames[m] = Bstr(edition::kMoneyColumns[m]);
-      else
-        keepsText[size_t(moneyColumn[m])] = true;
+      if (moneyColumn[m] < 0) moneyNames[m] = Bstr(edition::kMoneyColumns[m]);
     }
   }
 
@@ -97,7 +114,6 @@ struct ZoneCtrl::FillFields {
   int guidColumn = -1;      // the column that holds the GUID, or -1
   std::vector<Bstr> names;  // one per column; null where the column shows nothing
   std::vector<bool> currency;
-  std::vector<bool> keepsText;  // columns whose text the totals read again
   // Per amount of the totals, the column that holds it (or -1) and, where no
   // column does, the name it is read by.
   std::array<int, edition::kMoneyColumns.size()> moneyColumn{};
@@ -109,50 +125,52 @@ void ZoneCtrl::FillListFromRecordset(IHostContactResult* result, IHostCollection
                                      std::span<const std::string> columnFields) {
   if (!result || !collection) return;
   const FillFields fields(columnFields);
-  std::vector<FillValue> values;
+  std::vector<Variant> values;
+  BstrBuilder text;  // one buffer for every row's text
+  const Variant none = Variant::Missing();
   while (!cancelled_) {
     VARIANT_BOOL end = VARIANT_TRUE;
     if (FAILED(result->GetEnd(&end)) || end != VARIANT_FALSE) break;
     if (!NextRowAllowed()) break;
     std::optional<Variant> guid;
     if (fields.guidColumn < 0) guid = FieldOf(result, fields.guid);
-    const Variant row(RowText(result, fields, &values));
-    const Variant key(guid ? guid->Str() : values[size_t(fields.guidColumn)].value.Str());
-    const Variant none = Variant::Missing();
+    ReadRow(result, fields, &values, &text);
+    // The collection keeps a copy of the row text: it is lent, never freed.
+    VARIANT row;
+    VariantInit(&row);
+    row.vt = VT_BSTR;
+    row.bstrVal = text.Lend();
+    // The key is the GUID's text; a GUID read as text is given as it is.
+    const Variant& guidValue = guid ? *guid : values[size_t(fields.guidColumn)];
+    const bool keyIsText = guidValue.vt == VT_BSTR;
+    const Variant key = keyIsText ? Variant() : Variant(guidValue.Str());
     // A record met before is neither listed nor summed again.
-    if (SUCCEEDED(collection->Add(row, key, none, none))) AddRowTotals(result, fields, values);
+    if (SUCCEEDED(collection->Add(row, keyIsText ? guidValue : key, none, none)))
+      AddRowTotals(result, fields, values);
     if (FAILED(result->MoveNext())) break;
   }
 }
 
-std::string ZoneCtrl::RowText(IHostContactResult* result, const FillFields& fields,
-                              std::vector<FillValue>* values) const {
-  std::string row;
+void ZoneCtrl::ReadRow(IHostContactResult* result, const FillFields& fields,
+                       std::vector<Variant>* values, BstrBuilder* row) const {
+  row->Clear();
   values->resize(fields.names.size());
   for (size_t i = 0; i < fields.names.size(); ++i) {
     if (fields.names[i].Get()) {
-      FillValue& read = (*values)[i];
-      read.value = FieldOf(result, fields.names[i]);
-      read.text.reset();
-      row += ValueText(read.value, fields.currency[i], fields.separators,
-                       fields.keepsText[i] ? &read.text : nullptr);
+      Variant& value = (*values)[i];
+      value = FieldOf(result, fields.names[i]);
+      AppendValueText(value, fields.currency[i], fields.separators, row);
     }
-    row += "|";
+    row->Append('|');
   }
-  return row;
 }
 
 void ZoneCtrl::AddRowTotals(IHostContactResult* result, const FillFields& fields,
-                            const std::vector<FillValue>& values) {
+                            const std::vector<Variant>& values) {
   for (size_t m = 0; m < totals_.size(); ++m) {
     const int column = fields.moneyColumn[m];
-    CY amount;
-    if (column < 0) {
-      amount = AmountOf(FieldOf(result, fields.moneyNames[m]));
-    } else {
-      const FillValue& read = values[size_t(column)];
-      amount = read.text ? AmountOfText(*read.text) : AmountOf(read.value);
-    }
+    const CY amount = column < 0 ? AmountOf(FieldOf(result, fields.moneyNames[m]))
+                                 : AmountOf(values[size_t(column)]);
     int64_t sum = 0;
     // A sum beyond the currency range stays at its last value.
     if (!__builtin_add_overflow(totals_[m].int64, amount.int64, &sum)) totals_[m].int64 = sum;

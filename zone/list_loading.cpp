@@ -172,7 +172,11 @@ void ZoneCtrl::AddCollectedRows(IHostCollection* collection) {
   for (LONG i = 1; i <= count || count == SHRT_MAX; ++i) {
     Variant entry;
     if (FAILED(collection->Item(Variant(i), &entry))) break;
-    list_->AddString(entry.Str(), -1);
+    if (entry.vt == VT_BSTR)
+      list_->AddString(std::string(entry.bstrVal ? entry.bstrVal : "", SysStringLen(entry.bstrVal)),
+                       -1);
+    else
+      list_->AddString(entry.Str(), -1);
   }
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 #include <array>
 #include <memory>
-#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -178,18 +177,13 @@ class ZONE_CTRL_CLASS : public COleControl {
   void CloseProgressDialog();
   // The field names of one filling, made once for all its rows.
   struct FillFields;
-  // A value read for a row, with its own text when the row made it.
-  struct FillValue {
-    Variant value;
-    std::optional<std::string> text;
-  };
-  // The row text of the result's current row, keeping the values it read,
-  // and the row's amounts added to the totals (taken from those values when
-  // the row's columns hold them).
-  std::string RowText(IHostContactResult* result, const FillFields& fields,
-                      std::vector<FillValue>* values) const;
+  // Reads the result's current row into `row` (its text for the list, each
+  // value followed by "|"), keeping the values it read in `values` (one
+  // per column, empty where the column shows nothing).
+  void ReadRow(IHostContactResult* result, const FillFields& fields, std::vector<Variant>* values,
+               BstrBuilder* row) const;
   void AddRowTotals(IHostContactResult* result, const FillFields& fields,
-                    const std::vector<FillValue>& values);
+                    const std::vector<Variant>& values);
 
   // Windows.
   std::unique_ptr<CQObjList> list_;

@@ -77,3 +77,16 @@ size_t TextLength(std::string_view utf8) {
     if ((c & 0xC0) != 0x80) ++n;
   return n;
 }
+
+BstrBuilder::BstrBuilder() : buffer_(kPrefix, '\0') {}
+
+void BstrBuilder::Clear() { buffer_.resize(kPrefix); }
+
+std::string_view BstrBuilder::View() const { return std::string_view(buffer_).substr(kPrefix); }
+
+BSTR BstrBuilder::Lend() {
+  const UINT bytes = UINT(buffer_.size() - kPrefix);
+  std::memcpy(buffer_.data(), &bytes, kPrefix);
+  // A std::string keeps a null after its text: the BSTR's terminator.
+  return buffer_.data() + kPrefix;
+}

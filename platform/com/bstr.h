@@ -54,4 +54,23 @@ class Bstr {
   BSTR s_ = nullptr;
 };
 
+// A text built in place in BSTR form and lent, as a BSTR the builder keeps
+// owning, to calls that copy what they keep: one buffer serves text after
+// text without an allocation of each.
+class PLATFORM_API BstrBuilder {
+ public:
+  BstrBuilder();
+  // Empties the text; the room stays.
+  void Clear();
+  void Append(std::string_view text) { buffer_.append(text); }
+  void Append(char c) { buffer_ += c; }
+  std::string_view View() const;
+  // The text as a BSTR, valid until the builder changes or goes. It must
+  // never be freed (nor a VARIANT holding it cleared).
+  BSTR Lend();
+
+ private:
+  std::string buffer_;  // the length prefix, then the text
+};
+
 inline std::string BstrToString(BSTR s) { return s ? std::string(s, SysStringLen(s)) : std::string(); }

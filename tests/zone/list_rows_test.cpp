@@ -58,9 +58,11 @@ TEST_F(ListRowsTest, TheContractTotalsAreReceivedPurchaseCostAndRevenue) {
   AddRecord(1, 10, {{"Revenue", "1000"}, {"ReceivedAmount", "250.5"}, {"PurchaseCost", "100"}});
   AddRecord(2, 10, {{"Revenue", "234.5"}, {"ReceivedAmount", "NULL"}, {"PurchaseCost", "NULL"}});
   AddRecord(3, 10);  // every amount NULL
+  // Amounts stored as texts are read by their text; one that is no amount counts 0.
+  AddRecord(4, 10, {{"Revenue", "'1,000.25'"}, {"ReceivedAmount", "'abc'"}});
   LoadContact(10);
-  EXPECT_EQ(Ctrl().List()->GetRowCount(), 3) << "NULL amounts do not stop the loading";
-  EXPECT_EQ(TotalsBoxText(), TotalsOf("¥250.50", "¥100.00", "¥1,234.50"));
+  EXPECT_EQ(Ctrl().List()->GetRowCount(), 4) << "NULL amounts do not stop the loading";
+  EXPECT_EQ(TotalsBoxText(), TotalsOf("¥250.50", "¥100.00", "¥2,234.75"));
 }
 
 TEST_F(ListRowsTest, TheOpportunityTotalsAreForecastAverageProbabilityAndRevenue) {

@@ -70,6 +70,26 @@ TEST(Bstr, OwnerCopiesAndFrees) {
   EXPECT_EQ(SysLiveStringCount(), live);
 }
 
+TEST(BstrBuilder, LendsEachTextAsABstrWithoutAllocatingOne) {
+  const long live = SysLiveStringCount();
+  BstrBuilder builder;
+  EXPECT_EQ(SysStringLen(builder.Lend()), 0u);
+  builder.Append("合同");
+  builder.Append('|');
+  BSTR lent = builder.Lend();
+  EXPECT_EQ(std::string(lent, SysStringLen(lent)), "合同|");
+  EXPECT_EQ(lent[SysStringLen(lent)], '\0');
+  // A copy made of it is an ordinary BSTR.
+  Bstr copy = Bstr::Adopt(SysAllocStringLen(lent, SysStringLen(lent)));
+  builder.Clear();
+  builder.Append(std::string_view("a\0b", 3));
+  lent = builder.Lend();
+  EXPECT_EQ(SysStringLen(lent), 3u);
+  EXPECT_EQ(builder.View(), std::string_view("a\0b", 3));
+  EXPECT_EQ(copy.Str(), "合同|");
+  EXPECT_EQ(SysLiveStringCount(), live + 1);
+}
+
 TEST(TextLength, CountsCodePoints) {
   EXPECT_EQ(TextLength(""), 0u);
   EXPECT_EQ(TextLength("abc"), 3u);
