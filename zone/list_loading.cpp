@@ -173,8 +173,8 @@ void ZoneCtrl::AddCollectedRows(IHostCollection* collection) {
     Variant entry;
     if (FAILED(collection->Item(Variant(i), &entry))) break;
     if (entry.vt == VT_BSTR)
-      list_->AddString(std::string(entry.bstrVal ? entry.bstrVal : "", SysStringLen(entry.bstrVal)),
-                       -1);
+      list_->AddString(
+          std::string_view(entry.bstrVal ? entry.bstrVal : "", SysStringLen(entry.bstrVal)), -1);
     else
       list_->AddString(entry.Str(), -1);
   }

@@ -1,6 +1,11 @@
 // The list's columns and rows.
 #include "platform/tlx/qobjlist.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
 #include "platform/tlx/string_array.h"
 
 namespace {
@@ -8,33 +13,59 @@ namespace {
 constexpr COLORREF kWindowColor = 0x00FFFFFF;
 constexpr COLORREF kAlternateRowColor = 0x00F5F0F0;
 
-// A row text's values: the pieces between the "|"; the last "|" ends the
-// last value rather than starting an empty one.
-std::vector<std::string> SplitRow(const std::string& text) {
-  std::vector<std::string> values;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t bar = text.find('|', start);
-    if (bar == std::string::npos) {
-      values.push_back(text.substr(start));
-      break;
-    }
-    values.push_back(text.substr(start, bar - start));
-    start = bar + 1;
-  }
-  return values;
-}
-
 char Folded(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
 
-bool EqualsNoCase(const std::string& a, const std::string& b) {
+bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (Folded(a[i]) != Folded(b[i])) return false;
   return true;
 }
 
+// The block's words before the value ends: the text's size, the number of values.
+constexpr size_t kHeaderWords = 2;
+
 }  // namespace
+
+CQObjList::RowText::RowText(std::string_view text) {
+  if (text.empty()) return;
+  if (text.size() > std::numeric_limits<uint32_t>::max())
+    throw std::length_error("CQObjList: row text too long");
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  // A value ends at each "|", and at the end of a text not closed by one.
+  size_t values = size_t(std::count(text.begin(), text.end(), '|'));
+  if (text.back() != '|') ++values;
+  const size_t textWords = (text.size() + sizeof(uint32_t) - 1) / sizeof(uint32_t);
+  block_ = std::make_unique_for_overwrite<uint32_t[]>(kHeaderWords + values + textWords);
+  block_[0] = uint32_t(text.size());
+  block_[1] = uint32_t(values);
+  uint32_t* ends = block_.get() + kHeaderWords;
+  for (const char* p = begin; p < end;) {
+    const void* bar = std::memchr(p, '|', size_t(end - p));
+    const char* valueEnd = bar ? static_cast<const char*>(bar) : end;
+    *ends++ = uint32_t(valueEnd - begin);
+    p = valueEnd + 1;
+  }
+  std::memcpy(block_.get() + kHeaderWords + values, begin, text.size());
+}
+
+std::string_view CQObjList::RowText::Text() const {
+  if (!block_) return {};
+  return {reinterpret_cast<const char*>(block_.get() + kHeaderWords + block_[1]), block_[0]};
+}
+
+std::string_view CQObjList::RowText::Value(size_t index) const {
+  if (index >= ValueCount()) return {};
+  const uint32_t* ends = block_.get() + kHeaderWords;
+  const uint32_t start = index == 0 ? 0 : ends[index - 1] + 1;
+  return Text().substr(start, ends[index] - start);
+}
+
+CQObjList::RowExtra& CQObjList::Row::Extra() {
+  if (!extra) extra = std::make_unique<RowExtra>();
+  return *extra;
+}
 
 CQObjList::CQObjList() = default;
 
@@ -87,9 +118,10 @@ int CQObjList::FindColumn(const std::string& field) const {
   return -1;
 }
 
-int CQObjList::AddString(const std::string& rowText, int position) {
+int CQObjList::AddString(std::string_view rowText, int position) {
   const int count = GetRowCount();
-  Row row{rowText, SplitRow(rowText), {}, 0, nullptr};
+  if (position < -1 || position > count) return -1;
+  Row row{RowText(rowText), nullptr};
   if (position == -1) {
     position = count;
     if (autoSort_ && sortColumn_ >= 0) {
@@ -99,8 +131,11 @@ int CQObjList::AddString(const std::string& rowText, int position) {
       while (position < count && !SortsBefore(row, rows_[size_t(position)])) ++position;
     }
   }
-  if (position < 0 || position > count) return -1;
-  rows_.insert(rows_.begin() + position, std::move(row));
+  if (position == count) {
+    rows_.push_back(std::move(row));
+  } else {
+    rows_.insert(rows_.begin() + position, std::move(row));
+  }
   if (currentRow_ >= position) ++currentRow_;
   Repaint();
   return position;
@@ -136,37 +171,37 @@ BOOL CQObjList::SetIndex(int row) {
 
 std::string CQObjList::GetRowText(int row) const {
   if (row < 0 || row >= GetRowCount()) return {};
-  return rows_[size_t(row)].text;
+  return std::string(rows_[size_t(row)].text.Text());
 }
 
 std::string CQObjList::GetString(const std::string& field, int row) const {
   if (row < 0 || row >= GetRowCount()) return {};
   const int column = FindColumn(field);
-  const std::vector<std::string>& values = rows_[size_t(row)].values;
-  if (column < 0 || size_t(column) >= values.size()) return {};
-  return values[size_t(column)];
+  if (column < 0) return {};
+  return std::string(rows_[size_t(row)].text.Value(size_t(column)));
 }
 
 int CQObjList::SearchField(const std::string& field, const std::string& value, int startRow) const {
   const int column = FindColumn(field);
   if (column < 0) return -1;
   for (int row = startRow < 0 ? 0 : startRow; row < GetRowCount(); ++row) {
-    const std::vector<std::string>& values = rows_[size_t(row)].values;
-    const std::string& text = size_t(column) < values.size() ? values[size_t(column)] : "";
-    if (EqualsNoCase(text, value)) return row;
+    if (EqualsNoCase(rows_[size_t(row)].text.Value(size_t(column)), value)) return row;
   }
   return -1;
 }
 
 BOOL CQObjList::SetData(int row, const std::string& data) {
   if (row < 0 || row >= GetRowCount()) return FALSE;
-  rows_[size_t(row)].data = data;
+  Row& r = rows_[size_t(row)];
+  // A row without a text of the owner's needs no room for one.
+  if (r.extra || !data.empty()) r.Extra().data = data;
   return TRUE;
 }
 
 std::string CQObjList::GetData(int row) const {
   if (row < 0 || row >= GetRowCount()) return {};
-  return rows_[size_t(row)].data;
+  const Row& r = rows_[size_t(row)];
+  return r.extra ? r.extra->data : std::string();
 }
 
 void CQObjList::SetScreenUpdate(BOOL on) {
@@ -206,16 +241,18 @@ int CQObjList::RowFromPoint(POINT point) const {
 BOOL CQObjList::SetRowObject(int row, int iconId, IUnknown* object) {
   if (row < 0 || row >= GetRowCount()) return FALSE;
   Row& r = rows_[size_t(row)];
-  r.iconId = iconId;
-  r.object = ComPtr<IUnknown>(object);
+  if (!r.extra && iconId == 0 && !object) return TRUE;
+  RowExtra& extra = r.Extra();
+  extra.iconId = iconId;
+  extra.object = ComPtr<IUnknown>(object);
   return TRUE;
 }
 
 HBITMAP CQObjList::GetRowBitmap(int row) const {
   if (!rowBitmapsOn_ || !rowBitmap_ || row < 0 || row >= GetRowCount()) return nullptr;
-  const Row& r = rows_[size_t(row)];
-  if (r.iconId == 0 && !r.object) return nullptr;
-  return rowBitmap_(r.iconId, RowColor(row), r.object.Get());
+  const RowExtra* extra = rows_[size_t(row)].extra.get();
+  if (!extra || (extra->iconId == 0 && !extra->object)) return nullptr;
+  return rowBitmap_(extra->iconId, RowColor(row), extra->object.Get());
 }
 
 COLORREF CQObjList::RowColor(int row) const {

@@ -15,7 +15,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host/host_interfaces.h"
@@ -58,8 +60,9 @@ class PLATFORM_API CQObjList : public CWnd {
   // --- Rows ---
   // AddString puts the row at `position` and answers its index, or -1 for a
   // position outside the list. -1 adds it at the end, or at its sorted place
-  // while automatic sorting is on and a sort column is set.
-  int AddString(const std::string& rowText, int position = -1);
+  // while automatic sorting is on and a sort column is set. The row keeps
+  // its own copy of the text, packed with where its values end.
+  int AddString(std::string_view rowText, int position = -1);
   // Removes one row; FALSE for a row outside the list. The current row is
   // then none when it was the one removed.
   BOOL RemoveItem(int row);
@@ -133,12 +136,34 @@ class PLATFORM_API CQObjList : public CWnd {
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
-  struct Row {
-    std::string text;
-    std::vector<std::string> values;  // the text split at "|"
+  // A row's text and its values, the pieces between "|" (the last "|" ends
+  // the last value rather than starting an empty one; an empty text has
+  // none). One heap block holds the text's size, the number of values, the
+  // offset where each value ends and then the text's bytes, so that a row
+  // costs one allocation and values are read in place.
+  class RowText {
+   public:
+    RowText() = default;
+    explicit RowText(std::string_view text);
+    std::string_view Text() const;
+    size_t ValueCount() const { return block_ ? block_[1] : 0; }
+    // The value at `index`; empty past the last one.
+    std::string_view Value(size_t index) const;
+
+   private:
+    std::unique_ptr<uint32_t[]> block_;  // null for an empty text
+  };
+  // What the owner sets on few rows, if any: held apart so that a row
+  // without it is two pointers.
+  struct RowExtra {
     std::string data;
     int iconId = 0;
     ComPtr<IUnknown> object;
+  };
+  struct Row {
+    RowText text;
+    std::unique_ptr<RowExtra> extra;  // null until SetData or SetRowObject
+    RowExtra& Extra();
   };
 
   void Repaint();

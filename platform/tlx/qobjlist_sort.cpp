@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <string_view>
 
 #include "platform/tlx/locale_parse.h"
 #include "platform/tlx/qobjlist.h"
@@ -20,7 +21,7 @@ struct SortKey {
   std::string text;  // texts, ASCII letters folded
 };
 
-SortKey KeyOf(const std::string& value, char typeDigit) {
+SortKey KeyOf(std::string_view value, char typeDigit) {
   SortKey key;
   if (value.empty()) return key;
   if (typeDigit == kAmountColumn) {
@@ -78,10 +79,8 @@ bool CQObjList::SortsBefore(const Row& a, const Row& b) const {
   if (sortColumn_ < 0 || size_t(sortColumn_) >= columns_.size()) return false;
   const size_t column = size_t(sortColumn_);
   const char typeDigit = columns_[column].Flag(8);
-  auto value = [column](const Row& r) {
-    return column < r.values.size() ? r.values[column] : std::string();
-  };
-  const int order = Compare(KeyOf(value(a), typeDigit), KeyOf(value(b), typeDigit), typeDigit);
+  const int order = Compare(KeyOf(a.text.Value(column), typeDigit),
+                            KeyOf(b.text.Value(column), typeDigit), typeDigit);
   return sortDescending_ ? order > 0 : order < 0;
 }
 
@@ -91,8 +90,7 @@ void CQObjList::SortRows() {
   const char typeDigit = columns_[column].Flag(8);
   std::vector<SortKey> keys;
   keys.reserve(rows_.size());
-  for (const Row& row : rows_)
-    keys.push_back(KeyOf(column < row.values.size() ? row.values[column] : "", typeDigit));
+  for (const Row& row : rows_) keys.push_back(KeyOf(row.text.Value(column), typeDigit));
   std::vector<size_t> order(rows_.size());
   std::iota(order.begin(), order.end(), size_t(0));
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {

@@ -89,11 +89,22 @@ TEST_F(QObjListSortTest, DirectionZeroKeepsTheSortColumnsDirection) {
   EXPECT_FALSE(list_.SortDescending()) << "another column takes its own direction";
 }
 
-TEST_F(QObjListSortTest, TheCurrentRowStaysOnItsRecord) {
+TEST_F(QObjListSortTest, TheCurrentRowAndTheOwnersTextStayOnTheirRecord) {
   for (const char* row : {"b|||x|", "a|||y|", "c|||z|"}) list_.AddString(row);
   ASSERT_TRUE(list_.SetIndex(0));
+  ASSERT_TRUE(list_.SetData(0, "data of x"));
   ASSERT_TRUE(list_.Sortby("Name", 1));
   EXPECT_EQ(list_.GetString("GUID", list_.GetCurrentRow()), "x");
+  EXPECT_EQ(list_.GetData(list_.GetCurrentRow()), "data of x");
+  EXPECT_EQ(list_.GetData(0), "");
+}
+
+TEST_F(QObjListSortTest, ARowWithoutTheValueSortsAsAnEmptyOne) {
+  for (const char* row : {"b|¥2.00|", "a|", "c|¥1.00", "d"}) list_.AddString(row);
+  ASSERT_TRUE(list_.Sortby("Revenue", 1));
+  std::string names;
+  for (int i = 0; i < list_.GetRowCount(); ++i) names += list_.GetString("Name", i);
+  EXPECT_EQ(names, "adcb") << "short rows first, in the order they came";
 }
 
 TEST_F(QObjListSortTest, WithAutomaticSortingNewRowsGoToTheirPlace) {

@@ -135,6 +135,44 @@ TEST_F(QObjListTest, FindsValuesByFieldName) {
         << c.field << "=" << c.value << " from " << c.start;
 }
 
+TEST_F(QObjListTest, SplitsARowsTextIntoItsValues) {
+  ASSERT_EQ(list_.SetListColumns(ArrayOf({"5|a|L|A", "5|b|L|B", "5|c|L|C"}).Get()), S_OK);
+  struct Case {
+    const char* text;
+    const char* a;
+    const char* b;
+    const char* c;
+  };
+  const Case cases[] = {
+      {"", "", "", ""},
+      {"|", "", "", ""},
+      {"x", "x", "", ""},
+      {"x|", "x", "", ""},
+      {"x|y", "x", "y", ""},
+      {"x|y|z", "x", "y", "z"},
+      {"x||z|", "x", "", "z"},
+      {"|y|", "", "y", ""},
+      {"||z", "", "", "z"},
+      {"x|y|z|extra|more|", "x", "y", "z"},
+      {"合同|¥1,000.00|", "合同", "¥1,000.00", ""},
+  };
+  for (const Case& c : cases) {
+    list_.ClearList();
+    // Two rows of the same text, each with its own copy of it.
+    std::string text = c.text;
+    ASSERT_EQ(list_.AddString(text), 0);
+    text = "changed|after|adding";
+    ASSERT_EQ(list_.AddString(c.text, -1), 1);
+    for (int row = 0; row < 2; ++row) {
+      EXPECT_EQ(list_.GetRowText(row), c.text) << row;
+      EXPECT_EQ(list_.GetString("A", row), c.a) << c.text << " row " << row;
+      EXPECT_EQ(list_.GetString("B", row), c.b) << c.text << " row " << row;
+      EXPECT_EQ(list_.GetString("C", row), c.c) << c.text << " row " << row;
+    }
+    EXPECT_EQ(list_.SearchField("C", c.c), 0) << c.text;
+  }
+}
+
 TEST_F(QObjListTest, RemovingARowKeepsTheCurrentOneWhereItCan) {
   struct Case {
     int current;
@@ -163,6 +201,10 @@ TEST_F(QObjListTest, KeepsAnOwnersTextPerRow) {
   EXPECT_EQ(list_.GetData(2), "data of b") << "the text moves with its row";
   EXPECT_EQ(list_.GetData(0), "");
   EXPECT_EQ(list_.GetData(7), "");
+  EXPECT_TRUE(list_.SetData(2, ""));
+  EXPECT_EQ(list_.GetData(2), "");
+  EXPECT_TRUE(list_.SetData(0, ""));
+  EXPECT_EQ(list_.GetData(0), "");
   list_.EditInPlace(TRUE);
   EXPECT_TRUE(list_.GetEditInPlace());
 }
@@ -202,6 +244,8 @@ TEST_F(QObjListTest, RowBitmapsComeFromTheCallbackWhileSwitchedOn) {
   EXPECT_EQ(std::get<1>(asked[0]), list_.RowColor(1));
   EXPECT_NE(list_.RowColor(0), list_.RowColor(1)) << "basic row colouring alternates";
   EXPECT_EQ(std::get<2>(asked[0]), static_cast<IUnknown*>(rowObject.Get()));
+  ASSERT_TRUE(list_.SetRowObject(1, 0, nullptr));
+  EXPECT_EQ(list_.GetRowBitmap(1), nullptr) << "the icon taken away";
 }
 
 }  // namespace
