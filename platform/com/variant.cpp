@@ -79,11 +79,6 @@ Variant::Variant(const Variant& o) {
   VariantCopy(this, &o);
 }
 
-Variant::Variant(Variant&& o) noexcept {
-  *static_cast<VARIANT*>(this) = static_cast<const VARIANT&>(o);
-  VariantInit(&o);
-}
-
 Variant::Variant(const VARIANT& o) {
   VariantInit(this);
   VariantCopy(this, &o);
@@ -144,15 +139,6 @@ Variant& Variant::operator=(const Variant& o) {
   return *this;
 }
 
-Variant& Variant::operator=(Variant&& o) noexcept {
-  if (this != &o) {
-    VariantClear(this);
-    *static_cast<VARIANT*>(this) = static_cast<const VARIANT&>(o);
-    VariantInit(&o);
-  }
-  return *this;
-}
-
 Variant Variant::Bool(bool b) {
   Variant v;
   v.vt = VT_BOOL;
@@ -196,15 +182,6 @@ Variant Variant::ByRef(BSTR* p) { return MakeRef(VT_BSTR, p, &VARIANT::pbstrVal)
 Variant Variant::ByRefBool(VARIANT_BOOL* p) { return MakeRef(VT_BOOL, p, &VARIANT::pboolVal); }
 Variant Variant::ByRef(IDispatch** p) { return MakeRef(VT_DISPATCH, p, &VARIANT::ppdispVal); }
 Variant Variant::ByRef(VARIANT* p) { return MakeRef(VT_VARIANT, p, &VARIANT::pvarVal); }
-
-Variant Variant::Adopt(VARIANT* v) {
-  Variant r;
-  if (v) {
-    *static_cast<VARIANT*>(&r) = *v;
-    VariantInit(v);
-  }
-  return r;
-}
 
 namespace {
 template <class T>
@@ -261,12 +238,6 @@ IUnknown* Variant::Unknown() const {
     default:
       return nullptr;
   }
-}
-
-VARIANT Variant::Detach() {
-  VARIANT r = *this;
-  VariantInit(this);
-  return r;
 }
 
 void Variant::CopyTo(VARIANT* dst) const {

@@ -1,5 +1,6 @@
 // VARIANT and its conversions, and Variant, the owning wrapper.
 #pragma once
+#include <cstring>
 #include <string>
 
 #include "platform/com/bstr.h"
@@ -69,8 +70,7 @@ PLATFORM_API HRESULT VariantCopy(VARIANT* dst, const VARIANT* src);
 // the user-default locale for texts; VT_NULL converts to nothing
 // (DISP_E_TYPEMISMATCH); VT_EMPTY converts to 0, false or "". Numeric
 // overflow answers DISP_E_OVERFLOW.
-PLATFORM_API HRESULT VariantChangeType(VARIANT* dst, const VARIANT* src, USHORT flags,
-                                       VARTYPE vt);
+PLATFORM_API HRESULT VariantChangeType(VARIANT* dst, const VARIANT* src, USHORT flags, VARTYPE vt);
 
 // Currency helpers. Texts use "." as decimal point ("-1234.5").
 PLATFORM_API CY CurrencyFromDouble(double d);
@@ -78,12 +78,21 @@ PLATFORM_API double CurrencyToDouble(CY c);
 PLATFORM_API std::string CurrencyToPlainText(CY c);  // "1234.5", "-0.25", "0"
 PLATFORM_API bool CurrencyFromPlainText(const std::string& text, CY* out);
 
+namespace variant_detail {
+// VariantInit's work, inline for the wrapper's moves (VT_EMPTY is 0).
+inline void Reset(VARIANT* v) { std::memset(static_cast<void*>(v), 0, sizeof(VARIANT)); }
+// Whether clearing the value has anything to free or release.
+inline bool Owns(const VARIANT& v) {
+  return v.vt == VT_BSTR || v.vt == VT_DISPATCH || v.vt == VT_UNKNOWN;
+}
+}  // namespace variant_detail
+
 // Owning VARIANT. The constructors pick the VARIANT type from the C++ type.
 class PLATFORM_API Variant : public VARIANT {
  public:
-  Variant() { VariantInit(this); }
+  Variant() { variant_detail::Reset(this); }
   Variant(const Variant& o);
-  Variant(Variant&& o) noexcept;
+  Variant(Variant&& o) noexcept : VARIANT(o) { variant_detail::Reset(&o); }
   explicit Variant(const VARIANT& o);  // copies
   Variant(SHORT v);
   Variant(LONG v);
@@ -93,9 +102,18 @@ class PLATFORM_API Variant : public VARIANT {
   Variant(CY v);
   Variant(IDispatch* v);  // AddRefs
   Variant(IUnknown* v);   // AddRefs
-  ~Variant() { VariantClear(this); }
+  ~Variant() {
+    if (variant_detail::Owns(*this)) VariantClear(this);
+  }
   Variant& operator=(const Variant& o);
-  Variant& operator=(Variant&& o) noexcept;
+  Variant& operator=(Variant&& o) noexcept {
+    if (this != &o) {
+      if (variant_detail::Owns(*this)) VariantClear(this);
+      *static_cast<VARIANT*>(this) = static_cast<const VARIANT&>(o);
+      variant_detail::Reset(&o);
+    }
+    return *this;
+  }
 
   static Variant Bool(bool b);     // VT_BOOL, -1 or 0
   static Variant Date(DATE d);     // VT_DATE
@@ -109,7 +127,14 @@ class PLATFORM_API Variant : public VARIANT {
   static Variant ByRef(IDispatch** p);
   static Variant ByRef(VARIANT* p);
   // Takes ownership of a VARIANT (leaves the source VT_EMPTY).
-  static Variant Adopt(VARIANT* v);
+  static Variant Adopt(VARIANT* v) {
+    Variant r;
+    if (v) {
+      *static_cast<VARIANT*>(&r) = *v;
+      variant_detail::Reset(v);
+    }
+    return r;
+  }
 
   bool IsEmpty() const { return vt == VT_EMPTY; }
   bool IsNull() const { return vt == VT_NULL; }
@@ -128,6 +153,11 @@ class PLATFORM_API Variant : public VARIANT {
   // The interface held (VT_DISPATCH or VT_UNKNOWN, also by reference), no AddRef.
   IUnknown* Unknown() const;
 
-  VARIANT Detach();                   // caller owns the result
-  void CopyTo(VARIANT* dst) const;    // dst must be cleared or uninitialised
+  // The caller owns the result.
+  VARIANT Detach() {
+    VARIANT r = *this;
+    variant_detail::Reset(this);
+    return r;
+  }
+  void CopyTo(VARIANT* dst) const;  // dst must be cleared or uninitialised
 };
