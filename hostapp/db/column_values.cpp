@@ -17,7 +17,10 @@ namespace {
 Variant TextValue(sqlite3_stmt* stmt, int i) {
   const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
   const int bytes = sqlite3_column_bytes(stmt, i);
-  return Variant(std::string(text ? text : "", size_t(bytes)));
+  Variant value;
+  value.vt = VT_BSTR;
+  value.bstrVal = SysAllocStringLen(text ? text : "", UINT(bytes));
+  return value;
 }
 
 // The value as SQLite holds it, for expression columns.
