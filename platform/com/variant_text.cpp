@@ -4,10 +4,13 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "platform/com/hresult.h"
 #include "platform/com/variant.h"
 #include "platform/win/locale.h"
+#include "platform/win/locale_data.h"
 
 namespace variant_text {
 namespace {
@@ -19,6 +22,12 @@ constexpr double kAfterLastDate = 2958466.0;  // 10000-01-01
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The user-default locale's decimal separator, "." when it has none.
+std::string_view DecimalSeparator() {
+  const std::string& sep = win_detail::UserFormats().number.decimalSep;
+  return sep.empty() ? std::string_view(".") : std::string_view(sep);
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -51,7 +60,7 @@ struct NumberParts {
 
 bool SplitNumber(std::string_view text, NumberParts* parts) {
   std::string_view s = Trim(text);
-  const std::string localeSep = UserDecimalSeparator();
+  const std::string_view localeSep = DecimalSeparator();
   size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
     parts->negative = s[i] == '-';
@@ -144,12 +153,7 @@ bool ParseDate(std::string_view s, int* y, int* mo, int* d) {
 
 }  // namespace
 
-std::string UserDecimalSeparator() {
-  std::string sep;
-  if (GetLocaleInfo(LOCALE_USER_DEFAULT_ID, LOCALE_SDECIMAL, &sep, 8) <= 0 || sep.empty())
-    return ".";
-  return sep;
-}
+std::string UserDecimalSeparator() { return std::string(DecimalSeparator()); }
 
 HRESULT TextToDouble(std::string_view text, double* out) {
   NumberParts parts;
@@ -219,23 +223,44 @@ std::string DoubleToText(double d, int significantDigits) {
   auto [end, ec] =
       std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, significantDigits);
   if (ec != std::errc()) return "0";
-  std::string s(buf, end);
-  const std::string sep = UserDecimalSeparator();
+  const std::string_view sep = DecimalSeparator();
   std::string result;
-  for (char c : s) {
-    if (c == '.')
+  result.reserve(size_t(end - buf) + sep.size());
+  for (const char* c = buf; c != end; ++c) {
+    if (*c == '.')
       result += sep;
     else
-      result += char(std::toupper(static_cast<unsigned char>(c)));
+      result += char(std::toupper(static_cast<unsigned char>(*c)));
   }
   return result;
 }
 
 std::string CurrencyToText(CY c) {
-  std::string plain = CurrencyToPlainText(c);
-  size_t dot = plain.find('.');
-  if (dot != std::string::npos) plain.replace(dot, 1, UserDecimalSeparator());
-  return plain;
+  // CurrencyToPlainText's form, written at once with the locale's separator.
+  const bool negative = c.int64 < 0;
+  // The magnitude as unsigned, so that the most negative value works too.
+  const uint64_t magnitude = negative ? uint64_t(0) - uint64_t(c.int64) : uint64_t(c.int64);
+  char whole[20];
+  char* wholeEnd = std::to_chars(whole, whole + sizeof whole, magnitude / 10000).ptr;
+  unsigned frac = unsigned(magnitude % 10000);
+  // The four decimals without their trailing zeros.
+  char decimals[4];
+  size_t decimalCount = 0;
+  if (frac) {
+    for (int k = 3; k >= 0; --k, frac /= 10) decimals[k] = char('0' + frac % 10);
+    decimalCount = 4;
+    while (decimals[decimalCount - 1] == '0') --decimalCount;
+  }
+  const std::string_view sep = DecimalSeparator();
+  std::string text;
+  text.reserve(1 + size_t(wholeEnd - whole) + sep.size() + decimalCount);
+  if (negative) text += '-';
+  text.append(whole, wholeEnd);
+  if (decimalCount) {
+    text += sep;
+    text.append(decimals, decimalCount);
+  }
+  return text;
 }
 
 bool DateToText(DATE d, std::string* out) {
@@ -244,18 +269,18 @@ bool DateToText(DATE d, std::string* out) {
   if (!VariantTimeToSystemTime(d, &st)) return false;
   const bool hasTime = st.wHour || st.wMinute || st.wSecond;
   const bool hasDate = !(st.wYear == 1899 && st.wMonth == 12 && st.wDay == 30);
-  std::string date, time;
+  std::string text;
   if (hasDate || !hasTime) {
-    if (GetDateFormat(LOCALE_USER_DEFAULT_ID, DATE_SHORTDATE, &st, nullptr, &date, 256) <= 0)
+    if (GetDateFormat(LOCALE_USER_DEFAULT_ID, DATE_SHORTDATE, &st, nullptr, &text, 256) <= 0)
       return false;
   }
   if (hasTime) {
+    std::string time;
     if (GetTimeFormat(LOCALE_USER_DEFAULT_ID, 0, &st, nullptr, &time, 256) <= 0) return false;
+    if (!text.empty() && !time.empty()) text += ' ';
+    text += time;
   }
-  if (!date.empty() && !time.empty())
-    *out = date + " " + time;
-  else
-    *out = date.empty() ? time : date;
+  *out = std::move(text);
   return true;
 }
 

@@ -1,21 +1,20 @@
 #include "platform/tlx/locale_parse.h"
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/com/variant.h"
 #include "platform/win/locale.h"
+#include "platform/win/locale_data.h"
 
 namespace {
 
-constexpr int kLocaleValueRoom = 32;
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+using win_detail::LocaleFormats;
+using win_detail::UserFormats;
 
-std::string LocaleValue(LCTYPE type) {
-  std::string value;
-  if (GetLocaleInfo(LOCALE_USER_DEFAULT_ID, type, &value, kLocaleValueRoom) == 0) return {};
-  return value;
-}
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -42,44 +41,58 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// The separators and symbol that a currency text of the user's locale may hold.
+// Up to two separators that may stand for one thing.
+class Candidates {
+ public:
+  void Add(std::string_view c) { items_[count_++] = c; }
+  bool Empty() const { return count_ == 0; }
+  std::span<const std::string_view> All() const { return {items_.data(), count_}; }
+
+ private:
+  std::array<std::string_view, 2> items_;
+  size_t count_ = 0;
+};
+
+// The separators and symbol that a currency text of the user's locale may
+// hold (views of the locale's values, which stay).
 struct CurrencySigns {
-  std::string symbol;
-  std::string negative;
-  std::vector<std::string> decimal;
-  std::vector<std::string> thousands;
+  std::string_view symbol;
+  std::string_view negative;
+  Candidates decimal;
+  Candidates thousands;
 };
 
 CurrencySigns UserCurrencySigns() {
+  const LocaleFormats& locale = UserFormats();
   CurrencySigns signs;
-  signs.symbol = LocaleValue(LOCALE_SCURRENCY);
-  signs.negative = LocaleValue(LOCALE_SNEGATIVESIGN);
-  if (signs.negative.empty()) signs.negative = "-";
+  signs.symbol = locale.currencySymbol;
+  signs.negative = locale.negativeSign.empty() ? std::string_view("-") : locale.negativeSign;
   // The monetary separators first; the number ones too where they do not
   // clash with them.
-  const std::string monDecimal = LocaleValue(LOCALE_SMONDECIMALSEP);
-  const std::string monThousands = LocaleValue(LOCALE_SMONTHOUSANDSEP);
-  const std::string numDecimal = LocaleValue(LOCALE_SDECIMAL);
-  const std::string numThousands = LocaleValue(LOCALE_STHOUSAND);
-  if (!monDecimal.empty()) signs.decimal.push_back(monDecimal);
-  if (!monThousands.empty() && monThousands != monDecimal) signs.thousands.push_back(monThousands);
+  const std::string_view monDecimal = locale.currency.decimalSep;
+  const std::string_view monThousands = locale.currency.thousandSep;
+  const std::string_view numDecimal = locale.number.decimalSep;
+  const std::string_view numThousands = locale.number.thousandSep;
+  if (!monDecimal.empty()) signs.decimal.Add(monDecimal);
+  if (!monThousands.empty() && monThousands != monDecimal) signs.thousands.Add(monThousands);
   if (!numDecimal.empty() && numDecimal != monDecimal && numDecimal != monThousands)
-    signs.decimal.push_back(numDecimal);
+    signs.decimal.Add(numDecimal);
   if (!numThousands.empty() && numThousands != monThousands && numThousands != monDecimal &&
       numThousands != numDecimal)
-    signs.thousands.push_back(numThousands);
-  if (signs.decimal.empty()) signs.decimal.push_back(".");
+    signs.thousands.Add(numThousands);
+  if (signs.decimal.Empty()) signs.decimal.Add(".");
   return signs;
 }
 
 // The length of the first of `candidates` that `s` starts with; 0 for none.
-size_t StartsWithAny(std::string_view s, const std::vector<std::string>& candidates) {
-  for (const std::string& c : candidates)
+size_t StartsWithAny(std::string_view s, const Candidates& candidates) {
+  for (std::string_view c : candidates.All())
     if (s.starts_with(c)) return c.size();
   return 0;
 }
 
-// Reads the amount into a plain number text ("-1234.5").
+// Reads the amount into a plain number text: "-1234.5", "0.5" for ".5", "12"
+// for "12.".
 bool ReadAmount(std::string_view s, const CurrencySigns& signs, std::string* plain) {
   bool negative = false;
   bool signSeen = false;
@@ -87,7 +100,11 @@ bool ReadAmount(std::string_view s, const CurrencySigns& signs, std::string* pla
     negative = signSeen = true;
     s = s.substr(1, s.size() - 2);
   }
-  std::string number;
+  // The number is written after a sign, which a positive amount drops.
+  std::string& number = *plain;
+  number.assign(1, '-');
+  constexpr size_t kDigitsStart = 1;
+  bool anyDigit = false;
   bool started = false;   // digits (or the decimal point) have begun
   bool ended = false;     // something other than the number followed them
   bool fraction = false;  // the decimal point was read
@@ -98,12 +115,13 @@ bool ReadAmount(std::string_view s, const CurrencySigns& signs, std::string* pla
     if (IsDigit(rest[0])) {
       if (ended) return false;
       number += rest[0];
-      started = true;
+      started = anyDigit = true;
       ++i;
       continue;
     }
     if (size_t n = StartsWithAny(rest, signs.decimal); n > 0) {
       if (ended || fraction) return false;
+      if (number.size() == kDigitsStart) number += '0';
       number += '.';
       started = fraction = true;
       i += n;
@@ -111,7 +129,7 @@ bool ReadAmount(std::string_view s, const CurrencySigns& signs, std::string* pla
     }
     if (size_t n = StartsWithAny(rest, signs.thousands); n > 0) {
       // Only between digits of the integer part.
-      const bool afterDigit = !number.empty() && IsDigit(number.back());
+      const bool afterDigit = number.size() > kDigitsStart && IsDigit(number.back());
       const bool beforeDigit = i + n < s.size() && IsDigit(s[i + n]);
       if (ended || fraction || !afterDigit || !beforeDigit) return false;
       i += n;
@@ -133,10 +151,9 @@ bool ReadAmount(std::string_view s, const CurrencySigns& signs, std::string* pla
       return false;
     }
   }
-  bool hasDigit = false;
-  for (char c : number) hasDigit = hasDigit || IsDigit(c);
-  if (!hasDigit) return false;
-  *plain = (negative ? "-" : "") + number;
+  if (!anyDigit) return false;
+  if (number.back() == '.') number.pop_back();
+  if (!negative) number.erase(0, 1);
   return true;
 }
 
@@ -145,12 +162,9 @@ bool ReadAmount(std::string_view s, const CurrencySigns& signs, std::string* pla
 // The order of year, month and day in the locale's short date picture, as
 // the letters 'y', 'M', 'd'.
 std::string ShortDateOrder() {
-  const std::string picture = LocaleValue(LOCALE_SSHORTDATE);
   std::string order;
-  bool quoted = false;
-  for (char c : picture) {
-    if (c == '\'') quoted = !quoted;
-    if (quoted) continue;
+  for (const win_detail::PicturePiece& piece : UserFormats().shortDate) {
+    const char c = piece.element;  // quoted text is no element
     if ((c == 'y' || c == 'M' || c == 'd') && order.find(c) == std::string::npos) order += c;
   }
   return order.size() == 3 ? order : "yMd";
@@ -174,7 +188,7 @@ bool IsDateSeparator(char c, char localeSeparator) {
 }
 
 bool ReadDatePart(std::string_view s, SYSTEMTIME* st) {
-  const std::string separator = LocaleValue(LOCALE_SDATE);
+  const std::string& separator = UserFormats().dateSeparator;
   const char localeSeparator = separator.empty() ? '/' : separator[0];
   int fields[3], digits[3];
   size_t i = 0;
@@ -224,8 +238,9 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 // 0 for no designator, 1 for AM, 2 for PM.
 int Designator(std::string_view word) {
-  const std::string am = LocaleValue(LOCALE_S1159);
-  const std::string pm = LocaleValue(LOCALE_S2359);
+  const LocaleFormats& locale = UserFormats();
+  const std::string& am = locale.am;
+  const std::string& pm = locale.pm;
   if ((!am.empty() && word == am) || EqualsNoCase(word, "AM")) return 1;
   if ((!pm.empty() && word == pm) || EqualsNoCase(word, "PM")) return 2;
   return 0;
@@ -281,8 +296,6 @@ bool ParseLocaleCurrency(std::string_view text, CY* out) {
   if (!out) return false;
   std::string plain;
   if (!ReadAmount(Trim(text), UserCurrencySigns(), &plain)) return false;
-  if (plain.back() == '.') plain.pop_back();
-  if (plain.starts_with(".") || plain.starts_with("-.")) plain.insert(plain.find('.'), "0");
   return CurrencyFromPlainText(plain, out);
 }
 

@@ -1,8 +1,12 @@
 // Date and time texts from pictures ("yyyy/M/d", "H:mm:ss") with the
 // locale's day and month names; text in single quotes is copied as it is.
-#include <cstdio>
+// The locale's own pictures are split into pieces once, when the locale is
+// set up; a picture that is given is read as it is expanded.
+#include <charconv>
 #include <ctime>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/win/calendar.h"
 #include "platform/win/locale.h"
@@ -12,8 +16,9 @@ using win_detail::DayOfWeek;
 using win_detail::DaysInMonth;
 using win_detail::Fail;
 using win_detail::FindLocale;
-using win_detail::LocaleData;
-using win_detail::ReturnText;
+using win_detail::LocaleFormats;
+using win_detail::Picture;
+using win_detail::ReturnBuilt;
 
 namespace {
 
@@ -43,136 +48,202 @@ bool IsValidTime(const SYSTEMTIME& st) {
   return st.wHour < 24 && st.wMinute < 60 && st.wSecond < 60 && st.wMilliseconds < 1000;
 }
 
-std::string Padded(unsigned value, int width) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%0*u", width, value);
-  return buffer;
-}
+bool IsDateElement(char c) { return c == 'd' || c == 'M' || c == 'y'; }
+bool IsTimeElement(char c) { return c == 'h' || c == 'H' || c == 'm' || c == 's' || c == 't'; }
 
 // Number of times the character at `i` repeats from there on.
-size_t RunLength(const std::string& picture, size_t i) {
+size_t RunLength(std::string_view picture, size_t i) {
   size_t n = 1;
   while (i + n < picture.size() && picture[i + n] == picture[i]) ++n;
   return n;
 }
 
-// Copies a quoted literal that starts at picture[i] (a quote) and answers the
-// index after it. A doubled quote stands for one quote, inside or outside.
-size_t CopyQuoted(const std::string& picture, size_t i, std::string* out) {
+// Hands on a quoted literal that starts at picture[i] (a quote) as text and
+// answers the index after it. A doubled quote stands for one quote, inside
+// or outside.
+template <class OnPiece>
+size_t ScanQuoted(std::string_view picture, size_t i, OnPiece& onPiece) {
   ++i;
   if (i < picture.size() && picture[i] == '\'') {
-    *out += '\'';
+    onPiece('\0', 0, picture.substr(i, 1));
     return i + 1;
   }
+  size_t start = i;
   while (i < picture.size()) {
     if (picture[i] == '\'') {
       if (i + 1 < picture.size() && picture[i + 1] == '\'') {
-        *out += '\'';
+        onPiece('\0', 0, picture.substr(start, i + 1 - start));  // up to one of the two
         i += 2;
+        start = i;
         continue;
       }
+      if (i > start) onPiece('\0', 0, picture.substr(start, i - start));
       return i + 1;
     }
-    *out += picture[i++];
+    ++i;
   }
+  if (i > start) onPiece('\0', 0, picture.substr(start, i - start));
   return i;  // an unclosed quote runs to the end
 }
 
-// Expands one run of a picture element; false when `c` is not an element.
-using Expander = bool (*)(const LocaleData& locale, const SYSTEMTIME& st, char c, size_t count,
-                          std::string* out);
+// Calls onPiece(element, count, text) for each piece of the picture in
+// order: a run of an element letter (with no text), or text (element 0).
+template <class OnPiece>
+void ScanPicture(std::string_view picture, bool (*isElement)(char), OnPiece&& onPiece) {
+  size_t i = 0;
+  while (i < picture.size()) {
+    if (picture[i] == '\'') {
+      i = ScanQuoted(picture, i, onPiece);
+      continue;
+    }
+    const size_t count = RunLength(picture, i);
+    if (isElement(picture[i])) {
+      onPiece(picture[i], count, std::string_view());
+    } else {
+      onPiece('\0', 0, picture.substr(i, count));
+    }
+    i += count;
+  }
+}
 
-bool ExpandDateElement(const LocaleData& locale, const SYSTEMTIME& st, char c, size_t count,
+Picture Split(std::string_view picture, bool (*isElement)(char)) {
+  Picture pieces;
+  ScanPicture(picture, isElement, [&](char element, size_t count, std::string_view text) {
+    if (element == '\0' && !pieces.empty() && pieces.back().element == '\0') {
+      pieces.back().text += text;
+    } else {
+      pieces.push_back({element, count, std::string(text)});
+    }
+  });
+  return pieces;
+}
+
+// Appends `value` with at least `width` digits, zeros in front.
+void AppendPadded(unsigned value, size_t width, std::string* out) {
+  char digits[10];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const size_t n = static_cast<size_t>(end - digits);
+  if (n < width) out->append(width - n, '0');
+  out->append(digits, n);
+}
+
+// Appends the expansion of one run of a picture element.
+using AppendElement = void (*)(const LocaleFormats& locale, const SYSTEMTIME& st, char c,
+                               size_t count, std::string* out);
+
+void AppendDateElement(const LocaleFormats& locale, const SYSTEMTIME& st, char c, size_t count,
                        std::string* out) {
   switch (c) {
     case 'd': {
       if (count <= 2) {
-        *out += Padded(st.wDay, static_cast<int>(count));
-        return true;
+        AppendPadded(st.wDay, count, out);
+        return;
       }
       // Sunday is 0 here but the seventh of the locale's names.
       const unsigned weekday = DayOfWeek(st.wYear, st.wMonth, st.wDay);
-      const LCTYPE offset = (weekday + 6) % 7;
-      *out += locale.Get((count == 3 ? LOCALE_SABBREVDAYNAME1 : LOCALE_SDAYNAME1) + offset);
-      return true;
+      const size_t index = (weekday + 6) % 7;
+      out->append(count == 3 ? locale.abbrevDayNames[index] : locale.dayNames[index]);
+      return;
     }
     case 'M':
       if (count <= 2) {
-        *out += Padded(st.wMonth, static_cast<int>(count));
+        AppendPadded(st.wMonth, count, out);
       } else {
-        const LCTYPE offset = st.wMonth - 1u;
-        *out += locale.Get((count == 3 ? LOCALE_SABBREVMONTHNAME1 : LOCALE_SMONTHNAME1) + offset);
+        const size_t index = st.wMonth - 1u;
+        out->append(count == 3 ? locale.abbrevMonthNames[index] : locale.monthNames[index]);
       }
-      return true;
-    case 'y':
+      return;
+    default:  // 'y'
       if (count == 1) {
-        *out += std::to_string(st.wYear % 100);
+        AppendPadded(st.wYear % 100, 1, out);
       } else if (count == 2) {
-        *out += Padded(st.wYear % 100, 2);
+        AppendPadded(st.wYear % 100, 2, out);
       } else {
-        *out += Padded(st.wYear, 4);
+        AppendPadded(st.wYear, 4, out);
       }
-      return true;
-    default:
-      return false;
   }
 }
 
-bool ExpandTimeElement(const LocaleData& locale, const SYSTEMTIME& st, char c, size_t count,
+void AppendTimeElement(const LocaleFormats& locale, const SYSTEMTIME& st, char c, size_t count,
                        std::string* out) {
-  const int width = count >= 2 ? 2 : 1;
+  const size_t width = count >= 2 ? 2 : 1;
   switch (c) {
     case 'h': {
       const unsigned hour12 = st.wHour % 12 == 0 ? 12 : st.wHour % 12;
-      *out += Padded(hour12, width);
-      return true;
+      AppendPadded(hour12, width, out);
+      return;
     }
     case 'H':
-      *out += Padded(st.wHour, width);
-      return true;
+      AppendPadded(st.wHour, width, out);
+      return;
     case 'm':
-      *out += Padded(st.wMinute, width);
-      return true;
+      AppendPadded(st.wMinute, width, out);
+      return;
     case 's':
-      *out += Padded(st.wSecond, width);
-      return true;
-    case 't': {
-      const std::string& marker = locale.Get(st.wHour < 12 ? LOCALE_S1159 : LOCALE_S2359);
+      AppendPadded(st.wSecond, width, out);
+      return;
+    default: {  // 't'
+      const std::string& marker = st.wHour < 12 ? locale.am : locale.pm;
       if (count >= 2 || marker.empty()) {
-        *out += marker;
+        out->append(marker);
       } else {
         // The first character, which may take several bytes.
         size_t n = 1;
         while (n < marker.size() && (static_cast<unsigned char>(marker[n]) & 0xC0) == 0x80) ++n;
-        *out += marker.substr(0, n);
+        out->append(marker, 0, n);
       }
-      return true;
     }
-    default:
-      return false;
   }
 }
 
-std::string Expand(const LocaleData& locale, const SYSTEMTIME& st, const std::string& picture,
-                   Expander expand) {
-  std::string out;
-  size_t i = 0;
-  while (i < picture.size()) {
-    if (picture[i] == '\'') {
-      i = CopyQuoted(picture, i, &out);
-      continue;
-    }
-    const size_t count = RunLength(picture, i);
-    if (expand(locale, st, picture[i], count, &out)) {
-      i += count;
-    } else {
-      out += picture[i++];
-    }
+// Whether `text` points into the characters of `s`.
+bool PointsInto(const char* text, const std::string& s) {
+  const std::less_equal<const char*> notAfter;
+  return notAfter(s.data(), text) && notAfter(text, s.data() + s.size());
+}
+
+// Hands back the expansion of the locale's picture or of a given one.
+int ReturnExpanded(const LocaleFormats& locale, const SYSTEMTIME& st, const Picture& own,
+                   const char* picture, bool (*isElement)(char), AppendElement append,
+                   std::string* out, int cchMax) {
+  if (!picture) {
+    return ReturnBuilt(out, cchMax, [&](std::string* text) {
+      for (const win_detail::PicturePiece& piece : own) {
+        if (piece.element == '\0') {
+          text->append(piece.text);
+        } else {
+          append(locale, st, piece.element, piece.count, text);
+        }
+      }
+    });
   }
-  return out;
+  // The result is built in `out`, so a picture that is its text is read from
+  // a copy.
+  std::string copy;
+  std::string_view given = picture;
+  if (out && PointsInto(picture, *out)) {
+    copy = given;
+    given = copy;
+  }
+  return ReturnBuilt(out, cchMax, [&](std::string* text) {
+    ScanPicture(given, isElement, [&](char element, size_t count, std::string_view literal) {
+      if (element == '\0') {
+        text->append(literal);
+      } else {
+        append(locale, st, element, count, text);
+      }
+    });
+  });
 }
 
 }  // namespace
+
+namespace win_detail {
+
+Picture SplitDatePicture(std::string_view picture) { return Split(picture, IsDateElement); }
+Picture SplitTimePicture(std::string_view picture) { return Split(picture, IsTimeElement); }
+
+}  // namespace win_detail
 
 int GetDateFormat(LCID lcid, DWORD flags, const SYSTEMTIME* date, const char* picture,
                   std::string* out, int cchMax) {
@@ -181,23 +252,23 @@ int GetDateFormat(LCID lcid, DWORD flags, const SYSTEMTIME* date, const char* pi
       kinds == (DATE_SHORTDATE | DATE_LONGDATE) || (picture && kinds != 0)) {
     return Fail(ERROR_INVALID_FLAGS);
   }
-  const LocaleData* locale = FindLocale(lcid);
+  const win_detail::LocaleData* locale = FindLocale(lcid);
   if (!locale) return Fail(ERROR_INVALID_PARAMETER);
   const SYSTEMTIME st = date ? *date : CurrentLocalTime();
   if (!IsValidDate(st)) return Fail(ERROR_INVALID_PARAMETER);
-  const std::string pattern =
-      picture ? picture
-              : locale->Get(kinds == DATE_LONGDATE ? LOCALE_SLONGDATE : LOCALE_SSHORTDATE);
-  return ReturnText(Expand(*locale, st, pattern, ExpandDateElement), out, cchMax);
+  const LocaleFormats& formats = locale->formats;
+  const Picture& own = kinds == DATE_LONGDATE ? formats.longDate : formats.shortDate;
+  return ReturnExpanded(formats, st, own, picture, IsDateElement, AppendDateElement, out, cchMax);
 }
 
 int GetTimeFormat(LCID lcid, DWORD flags, const SYSTEMTIME* time, const char* picture,
                   std::string* out, int cchMax) {
   if ((flags & ~LOCALE_NOUSEROVERRIDE) != 0) return Fail(ERROR_INVALID_FLAGS);
-  const LocaleData* locale = FindLocale(lcid);
+  const win_detail::LocaleData* locale = FindLocale(lcid);
   if (!locale) return Fail(ERROR_INVALID_PARAMETER);
   const SYSTEMTIME st = time ? *time : CurrentLocalTime();
   if (!IsValidTime(st)) return Fail(ERROR_INVALID_PARAMETER);
-  const std::string pattern = picture ? picture : locale->Get(LOCALE_STIMEFORMAT);
-  return ReturnText(Expand(*locale, st, pattern, ExpandTimeElement), out, cchMax);
+  const LocaleFormats& formats = locale->formats;
+  return ReturnExpanded(formats, st, formats.time, picture, IsTimeElement, AppendTimeElement, out,
+                        cchMax);
 }

@@ -2,6 +2,7 @@
 #include "platform/win/locale_data.h"
 
 #include <array>
+#include <utility>
 
 namespace win_detail {
 namespace {
@@ -27,6 +28,65 @@ void AddNames(LocaleData& locale, const NameTables& names) {
   }
 }
 
+UINT LocaleNumber(const LocaleData& locale, LCTYPE type) {
+  UINT n = 0;
+  for (char c : locale.Get(type)) {
+    if (c >= '0' && c <= '9') n = n * 10 + static_cast<UINT>(c - '0');
+  }
+  return n;
+}
+
+// The locale's form of a grouping: "3;0" repeats the 3, "3" does not.
+void ReadGrouping(const std::string& text, NumberLayout* layout) {
+  for (char c : text) {
+    if (c >= '0' && c <= '9') layout->groupSizes.push_back(c - '0');
+  }
+  if (!layout->groupSizes.empty() && layout->groupSizes.back() == 0) {
+    layout->groupSizes.pop_back();
+    layout->repeatLastGroup = true;
+  }
+}
+
+NumberLayout ReadLayout(const LocaleData& locale, LCTYPE digits, LCTYPE grouping, LCTYPE decimal,
+                        LCTYPE thousand) {
+  NumberLayout layout;
+  layout.digits = LocaleNumber(locale, digits);
+  layout.leadingZero = LocaleNumber(locale, LOCALE_ILZERO) != 0;
+  ReadGrouping(locale.Get(grouping), &layout);
+  layout.decimalSep = locale.Get(decimal);
+  layout.thousandSep = locale.Get(thousand);
+  return layout;
+}
+
+// The locale with its formats worked out from its values.
+LocaleData Prepared(LocaleData locale) {
+  LocaleFormats& f = locale.formats;
+  f.number =
+      ReadLayout(locale, LOCALE_IDIGITS, LOCALE_SGROUPING, LOCALE_SDECIMAL, LOCALE_STHOUSAND);
+  f.negativeNumberOrder = LocaleNumber(locale, LOCALE_INEGNUMBER);
+  f.currency = ReadLayout(locale, LOCALE_ICURRDIGITS, LOCALE_SMONGROUPING, LOCALE_SMONDECIMALSEP,
+                          LOCALE_SMONTHOUSANDSEP);
+  f.negativeCurrencyOrder = LocaleNumber(locale, LOCALE_INEGCURR);
+  f.positiveCurrencyOrder = LocaleNumber(locale, LOCALE_ICURRENCY);
+  f.currencySymbol = locale.Get(LOCALE_SCURRENCY);
+  f.negativeSign = locale.Get(LOCALE_SNEGATIVESIGN);
+  f.dateSeparator = locale.Get(LOCALE_SDATE);
+  f.shortDate = SplitDatePicture(locale.Get(LOCALE_SSHORTDATE));
+  f.longDate = SplitDatePicture(locale.Get(LOCALE_SLONGDATE));
+  f.time = SplitTimePicture(locale.Get(LOCALE_STIMEFORMAT));
+  f.am = locale.Get(LOCALE_S1159);
+  f.pm = locale.Get(LOCALE_S2359);
+  for (LCTYPE i = 0; i < 7; ++i) {
+    f.dayNames[i] = locale.Get(LOCALE_SDAYNAME1 + i);
+    f.abbrevDayNames[i] = locale.Get(LOCALE_SABBREVDAYNAME1 + i);
+  }
+  for (LCTYPE i = 0; i < 12; ++i) {
+    f.monthNames[i] = locale.Get(LOCALE_SMONTHNAME1 + i);
+    f.abbrevMonthNames[i] = locale.Get(LOCALE_SABBREVMONTHNAME1 + i);
+  }
+  return locale;
+}
+
 LocaleData ChineseChina() {
   LocaleData l{LCID_ZH_CN,
                {{LOCALE_SCURRENCY, "¥"},         {LOCALE_ICURRENCY, "0"},
@@ -39,14 +99,15 @@ LocaleData ChineseChina() {
                 {LOCALE_SNEGATIVESIGN, "-"},     {LOCALE_SDATE, "/"},
                 {LOCALE_SSHORTDATE, "yyyy/M/d"}, {LOCALE_SLONGDATE, "yyyy'年'M'月'd'日'"},
                 {LOCALE_STIMEFORMAT, "H:mm:ss"}, {LOCALE_S1159, "上午"},
-                {LOCALE_S2359, "下午"}}};
+                {LOCALE_S2359, "下午"}},
+               {}};
   AddNames(
       l, {{"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"},
           {"周一", "周二", "周三", "周四", "周五", "周六", "周日"},
           {"一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月",
            "十二月"},
           {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"}});
-  return l;
+  return Prepared(std::move(l));
 }
 
 LocaleData EnglishUnitedStates() {
@@ -71,14 +132,15 @@ LocaleData EnglishUnitedStates() {
                 {LOCALE_SLONGDATE, "dddd, MMMM d, yyyy"},
                 {LOCALE_STIMEFORMAT, "h:mm:ss tt"},
                 {LOCALE_S1159, "AM"},
-                {LOCALE_S2359, "PM"}}};
+                {LOCALE_S2359, "PM"}},
+               {}};
   AddNames(l,
            {{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"},
             {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"},
             {"January", "February", "March", "April", "May", "June", "July", "August", "September",
              "October", "November", "December"},
             {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}});
-  return l;
+  return Prepared(std::move(l));
 }
 
 LocaleData GermanGermany() {
@@ -103,14 +165,15 @@ LocaleData GermanGermany() {
                 {LOCALE_SLONGDATE, "dddd, d. MMMM yyyy"},
                 {LOCALE_STIMEFORMAT, "HH:mm:ss"},
                 {LOCALE_S1159, "AM"},
-                {LOCALE_S2359, "PM"}}};
+                {LOCALE_S2359, "PM"}},
+               {}};
   AddNames(l,
            {{"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"},
             {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"},
             {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
              "Oktober", "November", "Dezember"},
             {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"}});
-  return l;
+  return Prepared(std::move(l));
 }
 
 const std::array<LocaleData, 3>& KnownLocales() {
@@ -138,7 +201,13 @@ const LocaleData* FindLocale(LCID lcid) {
   return nullptr;
 }
 
-int CountCharacters(const std::string& text) {
+const LocaleFormats& UserFormats() {
+  static const LocaleFormats none;
+  const LocaleData* locale = FindLocale(LOCALE_USER_DEFAULT_ID);
+  return locale ? locale->formats : none;
+}
+
+int CountCharacters(std::string_view text) {
   int count = 0;
   for (unsigned char c : text) count += (c & 0xC0) != 0x80;
   return count;

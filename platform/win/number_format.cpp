@@ -2,8 +2,10 @@
 // rounded and grouped as text, so no binary floating point ever changes a
 // digit ("2.675" rounds to "2.68").
 #include <algorithm>
+#include <charconv>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "platform/win/locale.h"
 #include "platform/win/locale_data.h"
@@ -11,7 +13,8 @@
 using win_detail::Fail;
 using win_detail::FindLocale;
 using win_detail::LocaleData;
-using win_detail::ReturnText;
+using win_detail::NumberLayout;
+using win_detail::ReturnBuilt;
 
 namespace {
 
@@ -20,11 +23,11 @@ constexpr UINT kMaxNegativeNumberOrder = 4;
 constexpr UINT kMaxNegativeCurrencyOrder = 15;
 constexpr UINT kMaxPositiveCurrencyOrder = 3;
 
-// The value text, read: "-", digits, "." and digits.
+// The value text, read: "-", digits, "." and digits (views of the text).
 struct DecimalText {
   bool negative = false;
-  std::string integer;   // may be empty (".5") or carry leading zeros
-  std::string fraction;  // may be empty ("5" or "5.")
+  std::string_view integer;   // may be empty (".5") or carry leading zeros
+  std::string_view fraction;  // may be empty ("5" or "5.")
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -37,139 +40,163 @@ bool ReadDecimalText(const char* value, DecimalText* out) {
     out->negative = true;
     ++p;
   }
-  while (IsDigit(*p)) out->integer += *p++;
+  const char* integer = p;
+  while (IsDigit(*p)) ++p;
+  out->integer = std::string_view(integer, size_t(p - integer));
   if (*p == '.') {
-    ++p;
-    while (IsDigit(*p)) out->fraction += *p++;
+    const char* fraction = ++p;
+    while (IsDigit(*p)) ++p;
+    out->fraction = std::string_view(fraction, size_t(p - fraction));
   }
   return *p == '\0' && !(out->integer.empty() && out->fraction.empty());
 }
 
-// Digit group sizes from the decimal separator leftwards; the last size
-// repeats when `repeatLast`, otherwise the remaining digits form one group.
-struct Grouping {
-  std::vector<int> sizes;
+// The layout a call formats with: the locale's own or that of a format
+// structure.
+struct Layout {
+  UINT digits;
+  bool leadingZero;
+  std::span<const int> groupSizes;  // as NumberLayout's
+  bool repeatLastGroup;
+  std::string_view decimalSep;
+  std::string_view thousandSep;
+};
+
+Layout LocaleLayout(const NumberLayout& l) {
+  return {l.digits, l.leadingZero, l.groupSizes, l.repeatLastGroup, l.decimalSep, l.thousandSep};
+}
+
+// The format structures' form of a grouping: 3 is "3;0" (threes), 32 is
+// "3;2;0", and a trailing 0 stops the repetition (30 is "3").
+struct NumberGrouping {
+  int sizes[10];  // one per decimal digit of a UINT
+  size_t count = 0;
   bool repeatLast = false;
-};
 
-// The format structures' form: 3 is "3;0" (threes), 32 is "3;2;0", and a
-// trailing 0 stops the repetition (30 is "3").
-Grouping GroupingFromNumber(UINT grouping) {
-  Grouping g;
-  const std::string digits = std::to_string(grouping);
-  for (char c : digits) g.sizes.push_back(c - '0');
-  if (g.sizes.back() == 0) {
-    g.sizes.pop_back();
-  } else {
-    g.repeatLast = true;
-  }
-  return g;
-}
-
-// The locale's form: "3;0" repeats the 3, "3" does not.
-Grouping GroupingFromLocale(const std::string& text) {
-  Grouping g;
-  for (char c : text) {
-    if (IsDigit(c)) g.sizes.push_back(c - '0');
-  }
-  if (!g.sizes.empty() && g.sizes.back() == 0) {
-    g.sizes.pop_back();
-    g.repeatLast = true;
-  }
-  return g;
-}
-
-std::string GroupIntegerDigits(const std::string& digits, const Grouping& grouping,
-                               const std::string& separator) {
-  std::vector<std::string> groups;  // rightmost first
-  size_t end = digits.size();
-  size_t index = 0;
-  while (end > 0) {
-    int size = 0;
-    if (index < grouping.sizes.size()) {
-      size = grouping.sizes[index];
-    } else if (grouping.repeatLast && !grouping.sizes.empty()) {
-      size = grouping.sizes.back();
+  explicit NumberGrouping(UINT grouping) {
+    char digits[10];
+    const char* end = std::to_chars(digits, digits + sizeof digits, grouping).ptr;
+    for (const char* p = digits; p != end; ++p) sizes[count++] = *p - '0';
+    if (sizes[count - 1] == 0) {
+      --count;
+    } else {
+      repeatLast = true;
     }
-    const size_t take = size > 0 ? std::min<size_t>(static_cast<size_t>(size), end) : end;
-    groups.push_back(digits.substr(end - take, take));
-    end -= take;
-    ++index;
   }
-  std::string out;
-  for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
-    if (!out.empty()) out += separator;
-    out += *it;
-  }
-  return out;
-}
-
-struct RoundedNumber {
-  std::string integer;   // without leading zeros; empty for zero
-  std::string fraction;  // exactly the requested digits
-  bool isZero = true;
 };
 
-// Rounds half away from zero to `digits` fraction digits.
+// The layout of a NUMBERFMT or CURRENCYFMT, with its grouping read.
+template <class Format>
+Layout FormatLayout(const Format& format, const NumberGrouping& grouping) {
+  return {format.NumDigits,
+          format.LeadingZero != 0,
+          std::span<const int>(grouping.sizes, grouping.count),
+          grouping.repeatLast,
+          format.DecimalSep,
+          format.ThousandSep};
+}
+
+// Appends the integer digits in groups, taken from the right as the layout's
+// sizes say, with the thousands separator between them.
+void AppendGrouped(std::string_view digits, const Layout& layout, std::string* out) {
+  const std::span<const int> sizes = layout.groupSizes;
+  // The groups of the listed sizes, from the right; a size 0 takes all the
+  // digits left. The last of them may be cut short by the digits running out.
+  size_t left = digits.size();
+  size_t listed = 0;
+  size_t lastTaken = 0;
+  while (left > 0 && listed < sizes.size()) {
+    const int size = sizes[listed++];
+    lastTaken = size > 0 ? std::min(static_cast<size_t>(size), left) : left;
+    left -= lastTaken;
+  }
+  // The digits beyond them lead: in groups of the last size when it repeats,
+  // otherwise as one group.
+  size_t at = 0;
+  if (left > 0) {
+    const bool repeats = layout.repeatLastGroup && !sizes.empty() && sizes.back() > 0;
+    const size_t size = repeats ? static_cast<size_t>(sizes.back()) : left;
+    at = (left - 1) % size + 1;
+    out->append(digits.substr(0, at));
+    for (; at < left; at += size) {
+      out->append(layout.thousandSep);
+      out->append(digits.substr(at, size));
+    }
+  }
+  for (size_t k = listed; k-- > 0;) {
+    const size_t size = k + 1 == listed ? lastTaken : static_cast<size_t>(sizes[k]);
+    if (at > 0) out->append(layout.thousandSep);
+    out->append(digits.substr(at, size));
+    at += size;
+  }
+}
+
+// The value rounded half away from zero to a number of fraction digits.
+struct RoundedNumber {
+  std::string digits;       // the integer digits, then exactly the fraction digits
+  size_t integerStart = 0;  // the integer digits without leading zeros start here
+  size_t fractionStart = 0;
+  bool isZero = true;
+
+  std::string_view Integer() const {
+    return std::string_view(digits).substr(integerStart, fractionStart - integerStart);
+  }
+  std::string_view Fraction() const { return std::string_view(digits).substr(fractionStart); }
+};
+
+// The digits are copied, so the result no longer refers to the value's text.
 RoundedNumber Round(const DecimalText& value, UINT digits) {
-  std::string fraction = value.fraction;
+  RoundedNumber r;
+  const std::string_view fraction = value.fraction;
   const bool roundUp = fraction.size() > digits && fraction[digits] >= '5';
-  fraction.resize(digits, '0');
-  std::string all = value.integer + fraction;
+  // A leading zero takes the carry of an all-nines value.
+  std::string& all = r.digits;
+  all.reserve(1 + value.integer.size() + digits);
+  all += '0';
+  all += value.integer;
+  all += fraction.substr(0, digits);
+  all.append(digits - std::min<size_t>(digits, fraction.size()), '0');
   if (roundUp) {
     size_t i = all.size();
-    while (i > 0 && all[i - 1] == '9') all[--i] = '0';
-    if (i == 0) {
-      all.insert(all.begin(), '1');
-    } else {
-      ++all[i - 1];
-    }
+    while (all[i - 1] == '9') all[--i] = '0';
+    ++all[i - 1];
   }
-  RoundedNumber r;
-  r.fraction = all.substr(all.size() - digits);
-  r.integer = all.substr(0, all.size() - digits);
-  r.integer.erase(0, r.integer.find_first_not_of('0'));  // npos clears it
+  r.fractionStart = all.size() - digits;
+  r.integerStart = std::min(all.find_first_not_of('0'), r.fractionStart);  // npos: all zeros
   r.isZero = all.find_first_not_of('0') == std::string::npos;
   return r;
 }
 
-struct Layout {
-  UINT digits;
-  bool leadingZero;
-  Grouping grouping;
-  std::string decimalSep;
-  std::string thousandSep;
-};
-
-// The number without its sign: grouped integer part, separator, fraction.
-std::string FormatMagnitude(const RoundedNumber& n, const Layout& layout) {
-  const bool showZero = n.integer.empty() && (layout.leadingZero || layout.digits == 0);
-  const std::string integer = showZero ? std::string(1, '0') : n.integer;
-  std::string out = GroupIntegerDigits(integer, layout.grouping, layout.thousandSep);
-  if (layout.digits > 0) out += layout.decimalSep + n.fraction;
-  return out;
+// Appends the number without its sign: grouped integer part, separator,
+// fraction.
+void AppendMagnitude(const RoundedNumber& n, const Layout& layout, std::string* out) {
+  const bool showZero = n.Integer().empty() && (layout.leadingZero || layout.digits == 0);
+  AppendGrouped(showZero ? std::string_view("0") : n.Integer(), layout, out);
+  if (layout.digits > 0) {
+    out->append(layout.decimalSep);
+    out->append(n.Fraction());
+  }
 }
 
-// Fills a pattern: "n" the number, "$" the symbol, "-" the negative sign.
-std::string Fill(const char* pattern, const std::string& number, const std::string& symbol,
-                 const std::string& negativeSign) {
-  std::string out;
+// Appends a filled pattern: "n" the number, "$" the symbol, "-" the negative
+// sign.
+void AppendFilled(const char* pattern, const RoundedNumber& n, const Layout& layout,
+                  std::string_view symbol, std::string_view negativeSign, std::string* out) {
   for (const char* p = pattern; *p; ++p) {
     switch (*p) {
       case 'n':
-        out += number;
+        AppendMagnitude(n, layout, out);
         break;
       case '$':
-        out += symbol;
+        out->append(symbol);
         break;
       case '-':
-        out += negativeSign;
+        out->append(negativeSign);
         break;
       default:
-        out += *p;
+        *out += *p;
     }
   }
-  return out;
 }
 
 constexpr const char* kNegativeNumberPatterns[] = {"(n)", "-n", "- n", "n-", "n -"};
@@ -177,14 +204,6 @@ constexpr const char* kPositiveCurrencyPatterns[] = {"$n", "n$", "$ n", "n $"};
 constexpr const char* kNegativeCurrencyPatterns[] = {
     "($n)", "-$n",  "$-n",  "$n-",  "(n$)", "-n$",  "n-$",   "n$-",
     "-n $", "-$ n", "n $-", "$ n-", "$ -n", "n- $", "($ n)", "(n $)"};
-
-UINT LocaleNumber(const LocaleData& locale, LCTYPE type) {
-  UINT n = 0;
-  for (char c : locale.Get(type)) {
-    if (IsDigit(c)) n = n * 10 + static_cast<UINT>(c - '0');
-  }
-  return n;
-}
 
 // Checks the flags, locale and value shared by both functions.
 bool Prepare(LCID lcid, DWORD flags, bool hasFormat, const char* value, const LocaleData** locale,
@@ -212,30 +231,29 @@ int GetNumberFormat(LCID lcid, DWORD flags, const char* value, const NUMBERFMT* 
   if (!Prepare(lcid, flags, format != nullptr, value, &locale, &number, &error)) {
     return Fail(error);
   }
+  const win_detail::LocaleFormats& own = locale->formats;
+  const NumberGrouping grouping(format ? format->Grouping : 0);  // for a format only
   Layout layout;
   UINT negativeOrder = 0;
   if (format) {
-    layout = {format->NumDigits, format->LeadingZero != 0, GroupingFromNumber(format->Grouping),
-              format->DecimalSep, format->ThousandSep};
+    layout = FormatLayout(*format, grouping);
     negativeOrder = format->NegativeOrder;
   } else {
-    layout = {LocaleNumber(*locale, LOCALE_IDIGITS), LocaleNumber(*locale, LOCALE_ILZERO) != 0,
-              GroupingFromLocale(locale->Get(LOCALE_SGROUPING)), locale->Get(LOCALE_SDECIMAL),
-              locale->Get(LOCALE_STHOUSAND)};
-    negativeOrder = LocaleNumber(*locale, LOCALE_INEGNUMBER);
+    layout = LocaleLayout(own.number);
+    negativeOrder = own.negativeNumberOrder;
   }
   if (layout.digits > kMaxDigits || negativeOrder > kMaxNegativeNumberOrder) {
     return Fail(ERROR_INVALID_PARAMETER);
   }
 
+  // Rounding copies the digits, so `value` may even be the text of `out`.
   const RoundedNumber rounded = Round(number, layout.digits);
-  const std::string magnitude = FormatMagnitude(rounded, layout);
   // A value that rounds to zero carries no sign.
-  const std::string text = number.negative && !rounded.isZero
-                               ? Fill(kNegativeNumberPatterns[negativeOrder], magnitude, "",
-                                      locale->Get(LOCALE_SNEGATIVESIGN))
-                               : magnitude;
-  return ReturnText(text, out, cchMax);
+  const char* pattern =
+      number.negative && !rounded.isZero ? kNegativeNumberPatterns[negativeOrder] : "n";
+  return ReturnBuilt(out, cchMax, [&](std::string* text) {
+    AppendFilled(pattern, rounded, layout, {}, own.negativeSign, text);
+  });
 }
 
 int GetCurrencyFormat(LCID lcid, DWORD flags, const char* value, const CURRENCYFMT* format,
@@ -246,34 +264,34 @@ int GetCurrencyFormat(LCID lcid, DWORD flags, const char* value, const CURRENCYF
   if (!Prepare(lcid, flags, format != nullptr, value, &locale, &number, &error)) {
     return Fail(error);
   }
+  const win_detail::LocaleFormats& own = locale->formats;
+  const NumberGrouping grouping(format ? format->Grouping : 0);  // for a format only
   Layout layout;
   UINT negativeOrder = 0;
   UINT positiveOrder = 0;
-  std::string symbol;
+  std::string_view symbol;
   if (format) {
-    layout = {format->NumDigits, format->LeadingZero != 0, GroupingFromNumber(format->Grouping),
-              format->DecimalSep, format->ThousandSep};
+    layout = FormatLayout(*format, grouping);
     negativeOrder = format->NegativeOrder;
     positiveOrder = format->PositiveOrder;
     symbol = format->CurrencySymbol;
   } else {
-    layout = {LocaleNumber(*locale, LOCALE_ICURRDIGITS), LocaleNumber(*locale, LOCALE_ILZERO) != 0,
-              GroupingFromLocale(locale->Get(LOCALE_SMONGROUPING)),
-              locale->Get(LOCALE_SMONDECIMALSEP), locale->Get(LOCALE_SMONTHOUSANDSEP)};
-    negativeOrder = LocaleNumber(*locale, LOCALE_INEGCURR);
-    positiveOrder = LocaleNumber(*locale, LOCALE_ICURRENCY);
-    symbol = locale->Get(LOCALE_SCURRENCY);
+    layout = LocaleLayout(own.currency);
+    negativeOrder = own.negativeCurrencyOrder;
+    positiveOrder = own.positiveCurrencyOrder;
+    symbol = own.currencySymbol;
   }
   if (layout.digits > kMaxDigits || negativeOrder > kMaxNegativeCurrencyOrder ||
       positiveOrder > kMaxPositiveCurrencyOrder) {
     return Fail(ERROR_INVALID_PARAMETER);
   }
 
+  // Rounding copies the digits, so `value` may even be the text of `out`.
   const RoundedNumber rounded = Round(number, layout.digits);
-  const std::string magnitude = FormatMagnitude(rounded, layout);
   const bool negative = number.negative && !rounded.isZero;
   const char* pattern = negative ? kNegativeCurrencyPatterns[negativeOrder]
                                  : kPositiveCurrencyPatterns[positiveOrder];
-  const std::string text = Fill(pattern, magnitude, symbol, locale->Get(LOCALE_SNEGATIVESIGN));
-  return ReturnText(text, out, cchMax);
+  return ReturnBuilt(out, cchMax, [&](std::string* text) {
+    AppendFilled(pattern, rounded, layout, symbol, own.negativeSign, text);
+  });
 }

@@ -151,6 +151,12 @@ TEST_F(VariantTest, NumbersToText) {
       {"CY no trailing zeros", Variant(Cy("1234.5000")), VT_BSTR, S_OK, "BSTR:1234.5"},
       {"CY negative fraction", Variant(Cy("-0.25")), VT_BSTR, S_OK, "BSTR:-0.25"},
       {"CY zero", Variant(Cy("0")), VT_BSTR, S_OK, "BSTR:0"},
+      {"CY inner zero decimal", Variant(Cy("1.05")), VT_BSTR, S_OK, "BSTR:1.05"},
+      {"CY one ten-thousandth", Variant(Cy("-0.0001")), VT_BSTR, S_OK, "BSTR:-0.0001"},
+      {"CY most negative", Variant(CY{std::numeric_limits<int64_t>::min()}), VT_BSTR, S_OK,
+       "BSTR:-922337203685477.5808"},
+      {"CY largest", Variant(CY{std::numeric_limits<int64_t>::max()}), VT_BSTR, S_OK,
+       "BSTR:922337203685477.5807"},
   });
 }
 
@@ -281,6 +287,33 @@ TEST_F(VariantTest, LocaleDecimalSeparator) {
       {"the point still reads", Variant("1.5"), VT_R8, S_OK, "R8:1.5"},
       {"currency text", Variant("12,3456"), VT_CY, S_OK, "CY:12.3456"},
   });
+}
+
+TEST_F(VariantTest, DatesAndAmountsToTextInEachLocale) {
+  const double afternoon = 45356 + (14 * 60 + 30) / 1440.0;  // 2024-03-05 14:30
+  struct Case {
+    LCID locale;
+    Variant source;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {LCID_EN_US, Variant::Date(afternoon), "BSTR:3/5/2024 2:30:00 PM"},
+      {LCID_EN_US, Variant::Date(0.25), "BSTR:6:00:00 AM"},
+      {LCID_EN_US, Variant::Date(-1.25), "BSTR:12/29/1899 6:00:00 AM"},
+      {LCID_DE_DE, Variant::Date(afternoon), "BSTR:05.03.2024 14:30:00"},
+      {LCID_DE_DE, Variant::Date(0.25), "BSTR:06:00:00"},
+      {LCID_DE_DE, Variant(CY{std::numeric_limits<int64_t>::min()}), "BSTR:-922337203685477,5808"},
+      {LCID_DE_DE, Variant(-1234.5678), "BSTR:-1234,5678"},
+      {LCID_DE_DE, Variant(1e20), "BSTR:1E+20"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(SetUserDefaultLocale(c.locale));
+    VARIANT out;
+    VariantInit(&out);
+    ASSERT_EQ(VariantChangeType(&out, &c.source, 0, VT_BSTR), S_OK) << c.expected;
+    EXPECT_EQ(Describe(out), c.expected);
+    VariantClear(&out);
+  }
 }
 
 TEST_F(VariantTest, ClearAndCopyOwnership) {

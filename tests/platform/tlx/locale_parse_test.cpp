@@ -40,6 +40,15 @@ TEST_F(LocaleParseTest, AmountsAsEachLocaleWritesThem) {
       {LCID_DE_DE, "1.234,56 €", "1234.56"},
       {LCID_DE_DE, "-1.234,56 €", "-1234.56"},
       {LCID_DE_DE, "1234,5", "1234.5"},
+      {LCID_DE_DE, "1.234.567,89 €", "1234567.89"},
+      {LCID_DE_DE, "€ 1.234,5", "1234.5"},
+      {LCID_DE_DE, "(1.234,56 €)", "-1234.56"},
+      {LCID_DE_DE, "1.234,56- €", "-1234.56"},
+      {LCID_DE_DE, "-,5", "-0.5"},
+      {LCID_DE_DE, "1.234,", "1234"},
+      {LCID_DE_DE, "12.34", "1234"},  // a point is only ever a thousands separator
+      {LCID_EN_US, "-$.5", "-0.5"},
+      {LCID_EN_US, "1,234,567.891", "1234567.891"},
       // Not amounts.
       {LCID_ZH_CN, "", "no"},
       {LCID_ZH_CN, "¥", "no"},
@@ -51,6 +60,10 @@ TEST_F(LocaleParseTest, AmountsAsEachLocaleWritesThem) {
       {LCID_ZH_CN, "1 2", "no"},
       {LCID_ZH_CN, "$0.00", "no"},
       {LCID_DE_DE, "$0.00", "no"},
+      {LCID_DE_DE, "1,234.56", "no"},
+      {LCID_DE_DE, "1.,5", "no"},
+      {LCID_DE_DE, "1.234,5.6", "no"},
+      {LCID_DE_DE, "1.234 ,56", "no"},
       {LCID_ZH_CN, "99999999999999999999", "no"},
   };
   for (const Case& c : cases) {

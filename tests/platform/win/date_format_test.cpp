@@ -80,13 +80,26 @@ TEST(DateFormatTest, BadDatesAndFlagsAreRefused) {
 
 TEST(DateFormatTest, BufferCountsCharacters) {
   const SYSTEMTIME st = At(2024, 3, 5);
-  std::string out;
+  std::string out = "old";
   // "2024年3月5日": nine characters in fifteen bytes.
   EXPECT_EQ(GetDateFormat(LCID_ZH_CN, DATE_LONGDATE, &st, nullptr, nullptr, 0), 10);
+  EXPECT_EQ(GetDateFormat(LCID_ZH_CN, DATE_LONGDATE, &st, nullptr, &out, 0), 10);
+  EXPECT_EQ(out, "old");  // asking for the size writes nothing
   EXPECT_EQ(GetDateFormat(LCID_ZH_CN, DATE_LONGDATE, &st, nullptr, &out, 9), 0);
   EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+  EXPECT_EQ(out, "");
   EXPECT_EQ(GetDateFormat(LCID_ZH_CN, DATE_LONGDATE, &st, nullptr, &out, 10), 10);
   EXPECT_EQ(out, "2024年3月5日");
+}
+
+TEST(DateFormatTest, PictureMayBeTheResultsOwnText) {
+  const SYSTEMTIME st = At(2024, 3, 5, 14, 30);
+  std::string text = "yyyy-MM-dd 'at' dddd";
+  EXPECT_EQ(GetDateFormat(LCID_EN_US, 0, &st, text.c_str(), &text, 128), 22);
+  EXPECT_EQ(text, "2024-03-05 at Tuesday");
+  text = "HH:mm tt";
+  EXPECT_EQ(GetTimeFormat(LCID_EN_US, 0, &st, text.c_str(), &text, 128), 9);
+  EXPECT_EQ(text, "14:30 PM");
 }
 
 TEST(TimeFormatTest, LocalePicturesAndMarkers) {

@@ -120,10 +120,13 @@ TEST(NumberFormatTest, GroupingDigitsLeadingZeroAndSeparators) {
     const char* expected;
   };
   const Case cases[] = {
-      {{1, 1, 0, ".", ",", 1}, "1234567", "1234567.0"},     // no groups
-      {{1, 1, 3, ".", ",", 1}, "1234567", "1,234,567.0"},   // threes
-      {{1, 1, 32, ".", ",", 1}, "1234567", "12,34,567.0"},  // three, then twos
-      {{1, 1, 30, ".", ",", 1}, "1234567", "1234,567.0"},   // one group of three
+      {{1, 1, 0, ".", ",", 1}, "1234567", "1234567.0"},          // no groups
+      {{1, 1, 3, ".", ",", 1}, "1234567", "1,234,567.0"},        // threes
+      {{1, 1, 32, ".", ",", 1}, "1234567", "12,34,567.0"},       // three, then twos
+      {{1, 1, 30, ".", ",", 1}, "1234567", "1234,567.0"},        // one group of three
+      {{1, 1, 320, ".", ",", 1}, "123456789", "1234,56,789.0"},  // three, two, the rest
+      {{1, 1, 302, ".", ",", 1}, "123456789", "123456,789.0"},   // a zero takes the rest
+      {{1, 1, 1, ".", ",", 1}, "1234", "1,2,3,4.0"},
       {{1, 1, 3, ".", ",", 1}, "123", "123.0"},
       {{2, 0, 3, ".", ",", 1}, "0.5", ".50"},  // no leading zero
       {{2, 0, 3, ".", ",", 1}, "-0.5", "-.50"},
@@ -165,16 +168,28 @@ TEST(NumberFormatTest, BadFormatFieldsAndFlagsAreRefused) {
 }
 
 TEST(CurrencyFormatTest, BufferCountsCharactersWithTerminator) {
-  std::string out;
+  std::string out = "old";
   // "¥1,234.56": nine characters (ten bytes) and the terminator.
   EXPECT_EQ(GetCurrencyFormat(LCID_ZH_CN, 0, "1234.56", nullptr, nullptr, 0), 10);
+  EXPECT_EQ(GetCurrencyFormat(LCID_ZH_CN, 0, "1234.56", nullptr, &out, 0), 10);
+  EXPECT_EQ(out, "old");  // asking for the size writes nothing
   EXPECT_EQ(GetCurrencyFormat(LCID_ZH_CN, 0, "1234.56", nullptr, &out, 9), 0);
   EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+  EXPECT_EQ(out, "");
   EXPECT_EQ(GetCurrencyFormat(LCID_ZH_CN, 0, "1234.56", nullptr, &out, 10), 10);
   EXPECT_EQ(out, "¥1,234.56");
   // A refused value is refused whatever the buffer.
   EXPECT_EQ(GetCurrencyFormat(LCID_ZH_CN, 0, "x", nullptr, nullptr, 0), 0);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+}
+
+TEST(CurrencyFormatTest, ValueMayBeTheResultsOwnText) {
+  std::string text = "-1234.5";
+  EXPECT_EQ(GetCurrencyFormat(LCID_EN_US, 0, text.c_str(), nullptr, &text, kBuffer), 12);
+  EXPECT_EQ(text, "($1,234.50)");
+  text = "1234567.891";
+  EXPECT_EQ(GetNumberFormat(LCID_DE_DE, 0, text.c_str(), nullptr, &text, kBuffer), 13);
+  EXPECT_EQ(text, "1.234.567,89");
 }
 
 TEST(CurrencyFormatTest, UserDefaultAliasFollowsTheUserLocale) {
