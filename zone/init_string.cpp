@@ -35,7 +35,9 @@ std::string ColumnsGroup(IStringArray* columns) {
   const SHORT count = array.Count();
   for (SHORT i = 1; i <= count; ++i) {
     if (i > 1) group += "|";
-    group += "\"" + DefinitionForInitString(array.Item(i)) + "\"";
+    group += '"';
+    group += DefinitionForInitString(array.Item(i));
+    group += '"';
   }
   if (count > 0) group += ")]";
   return group;
