@@ -196,13 +196,7 @@ bool ConvertTo(const Variant& self, VARTYPE type, T VARIANT::*member, T* out) {
 }  // namespace
 
 bool Variant::ToString(std::string* out) const {
-  if (!out) return false;
-  VARIANT tmp;
-  VariantInit(&tmp);
-  if (FAILED(VariantChangeType(&tmp, this, 0, VT_BSTR))) return false;
-  *out = BstrToString(tmp.bstrVal);
-  VariantClear(&tmp);
-  return true;
+  return out && SUCCEEDED(VariantToText(this, 0, out));
 }
 
 bool Variant::ToShort(SHORT* out) const { return ConvertTo(*this, VT_I2, &VARIANT::iVal, out); }

@@ -71,6 +71,9 @@ PLATFORM_API HRESULT VariantCopy(VARIANT* dst, const VARIANT* src);
 // (DISP_E_TYPEMISMATCH); VT_EMPTY converts to 0, false or "". Numeric
 // overflow answers DISP_E_OVERFLOW.
 PLATFORM_API HRESULT VariantChangeType(VARIANT* dst, const VARIANT* src, USHORT flags, VARTYPE vt);
+// The text VariantChangeType to VT_BSTR gives, written straight into `out`
+// (unchanged on failure).
+PLATFORM_API HRESULT VariantToText(const VARIANT* src, USHORT flags, std::string* out);
 
 // Currency helpers. Texts use "." as decimal point ("-1234.5").
 PLATFORM_API CY CurrencyFromDouble(double d);

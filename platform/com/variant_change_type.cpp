@@ -378,6 +378,39 @@ HRESULT Convert(const VARIANT& v, USHORT flags, VARTYPE vt, VARIANT* res) {
 
 }  // namespace
 
+HRESULT VariantToText(const VARIANT* src, USHORT flags, std::string* out) {
+  if (!src || !out) return E_INVALIDARG;
+  VARIANT plain;
+  HRESULT hr = Dereference(src, &plain);
+  if (FAILED(hr)) return hr;
+  switch (plain.vt) {
+    case VT_EMPTY:
+    case VT_I2:
+    case VT_I4:
+    case VT_UI1:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+    case VT_BOOL:
+    case VT_BSTR: {
+      std::string text;
+      hr = ToText(plain, flags, &text);
+      if (SUCCEEDED(hr)) *out = std::move(text);
+      return hr;
+    }
+    default:
+      break;
+  }
+  // NULL, errors and objects as the conversion to a BSTR answers them.
+  VARIANT res;
+  VariantInit(&res);
+  hr = VariantChangeType(&res, src, flags, VT_BSTR);
+  if (SUCCEEDED(hr)) *out = BstrToString(res.bstrVal);
+  VariantClear(&res);
+  return hr;
+}
+
 HRESULT VariantChangeType(VARIANT* dst, const VARIANT* src, USHORT flags, VARTYPE vt) {
   if (!dst || !src) return E_INVALIDARG;
   VARIANT res;

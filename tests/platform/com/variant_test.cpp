@@ -278,6 +278,44 @@ TEST_F(VariantTest, ObjectsConvertThroughTheirValueProperty) {
   EXPECT_EQ(VariantChangeType(&out, &plain, 0, VT_I4), DISP_E_TYPEMISMATCH);
 }
 
+// The direct text conversion answers what the conversion to a BSTR does,
+// for every kind of source, and leaves its output alone on failure.
+TEST_F(VariantTest, TextConversionAgreesWithTheConversionToBstr) {
+  auto sample = MakeCom<com_test::Sample>();
+  LONG l = -7;
+  BSTR text = SysAllocString("合同");
+  Variant inner(CY{12345});
+  VARIANT badType;
+  VariantInit(&badType);
+  badType.vt = 0x7FF;
+  const std::vector<std::pair<const char*, Variant>> sources = {
+      {"empty", Variant()},
+      {"null", Variant::Null()},
+      {"missing", Variant::Missing()},
+      {"short", Variant(SHORT(-3))},
+      {"double", Variant(1234.5)},
+      {"currency", Variant(CY{-25000})},
+      {"date", Variant::Date(46112.75)},
+      {"bad date", Variant::Date(1e300)},
+      {"bool", Variant::Bool(true)},
+      {"text", Variant("a|b ")},
+      {"long by reference", Variant::ByRef(&l)},
+      {"text by reference", Variant::ByRef(&text)},
+      {"variant by reference", Variant::ByRef(static_cast<VARIANT*>(&inner))},
+      {"object", Variant(static_cast<IDispatch*>(sample.Get()))},
+      {"no object", Variant(static_cast<IDispatch*>(nullptr))},
+      {"unknown type", Variant::Adopt(&badType)},
+  };
+  for (const auto& [what, source] : sources) {
+    Variant converted;
+    const HRESULT expected = VariantChangeType(&converted, &source, 0, VT_BSTR);
+    std::string out = "unchanged";
+    EXPECT_EQ(VariantToText(&source, 0, &out), expected) << what;
+    EXPECT_EQ(out, SUCCEEDED(expected) ? BstrToString(converted.bstrVal) : "unchanged") << what;
+  }
+  SysFreeString(text);
+}
+
 TEST_F(VariantTest, LocaleDecimalSeparator) {
   ASSERT_TRUE(SetUserDefaultLocale(LCID_DE_DE));
   RunCases({
