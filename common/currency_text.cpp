@@ -57,9 +57,10 @@ std::string FormatCurrencyText(std::string number, const CurrencySeparators& sep
   const std::string& thousands = separators.thousands;
 
   std::string plain;
+  plain.reserve(input.size());
   for (size_t i = 0; i < input.size();) {
-    const size_t bytes =
-        std::min(CharacterBytes(static_cast<unsigned char>(input[i])), input.size() - i);
+    const unsigned char lead = static_cast<unsigned char>(input[i]);
+    const size_t bytes = lead < 0x80 ? 1 : std::min(CharacterBytes(lead), input.size() - i);
     const std::string_view c = input.substr(i, bytes);
     i += bytes;
     // The thousands test comes first, for a locale that writes both alike.

@@ -24,13 +24,9 @@ bool IsCurrencyColumn(const std::string& field) {
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 Variant FieldOf(IHostContactResult* result, const Bstr& field) {
-  VARIANT value;
-  VariantInit(&value);
-  if (FAILED(result->GetField(field.Get(), &value))) {
-    VariantClear(&value);
-    return Variant();
-  }
-  return Variant::Adopt(&value);
+  Variant value;
+  if (FAILED(result->GetField(field.Get(), &value))) return Variant();
+  return value;
 }
 
 // Appends one value as the list shows it to `row`. A text is taken as it
