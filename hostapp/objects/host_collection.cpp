@@ -14,23 +14,14 @@ bool IsMissing(const VARIANT* v) {
   return !v || v->vt == VT_EMPTY || (v->vt == VT_ERROR && v->scode == DISP_E_PARAMNOTFOUND);
 }
 
-std::string Folded(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = char(c + 32);
-  return s;
-}
-
 // A key's folded text; false for a key that is not a text.
 bool FoldedKey(const VARIANT& key, std::string* folded) {
-  if (key.vt == VT_BSTR) {
+  if (key.vt == VT_BSTR)
     folded->assign(key.bstrVal ? key.bstrVal : "", SysStringLen(key.bstrVal));
-    for (char& c : *folded)
-      if (c >= 'A' && c <= 'Z') c = char(c + 32);
-    return true;
-  }
-  std::string text;
-  if (!Variant(key).ToString(&text)) return false;
-  *folded = Folded(std::move(text));
+  else if (!Variant(key).ToString(folded))
+    return false;
+  for (char& c : *folded)
+    if (c >= 'A' && c <= 'Z') c = char(c + 32);
   return true;
 }
 

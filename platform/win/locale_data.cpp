@@ -219,15 +219,7 @@ int Fail(DWORD error) {
 }
 
 int ReturnText(const std::string& text, std::string* out, int cchMax) {
-  if (cchMax < 0 || (cchMax > 0 && !out)) return Fail(ERROR_INVALID_PARAMETER);
-  const int needed = CountCharacters(text) + 1;
-  if (cchMax == 0) return needed;
-  if (needed > cchMax) {
-    out->clear();
-    return Fail(ERROR_INSUFFICIENT_BUFFER);
-  }
-  *out = text;
-  return needed;
+  return ReturnBuilt(out, cchMax, [&](std::string* result) { *result = text; });
 }
 
 }  // namespace win_detail
