@@ -14,9 +14,9 @@
 namespace hostapp {
 namespace {
 
-Variant TextValue(sqlite3_stmt* stmt, int i) {
-  const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-  const int bytes = sqlite3_column_bytes(stmt, i);
+Variant TextValue(sqlite3_value* stored) {
+  const char* text = reinterpret_cast<const char*>(sqlite3_value_text(stored));
+  const int bytes = sqlite3_value_bytes(stored);
   Variant value;
   value.vt = VT_BSTR;
   value.bstrVal = SysAllocStringLen(text ? text : "", UINT(bytes));
@@ -24,20 +24,20 @@ Variant TextValue(sqlite3_stmt* stmt, int i) {
 }
 
 // The value as SQLite holds it, for expression columns.
-Variant NaturalValue(sqlite3_stmt* stmt, int i) {
-  switch (sqlite3_column_type(stmt, i)) {
+Variant NaturalValue(sqlite3_value* stored, int storage) {
+  switch (storage) {
     case SQLITE_NULL:
       return Variant::Null();
     case SQLITE_INTEGER: {
-      const sqlite3_int64 v = sqlite3_column_int64(stmt, i);
+      const sqlite3_int64 v = sqlite3_value_int64(stored);
       if (v >= std::numeric_limits<LONG>::min() && v <= std::numeric_limits<LONG>::max())
         return Variant(LONG(v));
       return Variant(double(v));
     }
     case SQLITE_FLOAT:
-      return Variant(sqlite3_column_double(stmt, i));
+      return Variant(sqlite3_value_double(stored));
     default:
-      return TextValue(stmt, i);
+      return TextValue(stored);
   }
 }
 
@@ -46,46 +46,50 @@ bool IsNumeric(int storage) { return storage == SQLITE_INTEGER || storage == SQL
 }  // namespace
 
 Variant ReadColumnValue(sqlite3_stmt* stmt, int i, ColumnType type) {
-  const int storage = sqlite3_column_type(stmt, i);
+  // The column's value is taken once and read through the value functions:
+  // each column function would look the column up again. The connection is
+  // used by one thread at a time, so the unprotected value is safe to read.
+  sqlite3_value* const stored = sqlite3_column_value(stmt, i);
+  const int storage = sqlite3_value_type(stored);
   if (storage == SQLITE_NULL) return Variant::Null();
   switch (type) {
     case ColumnType::kText:
     case ColumnType::kMemo:
     case ColumnType::kGuid:
-      return TextValue(stmt, i);
+      return TextValue(stored);
     case ColumnType::kDate:
-      if (IsNumeric(storage)) return Variant::Date(sqlite3_column_double(stmt, i));
+      if (IsNumeric(storage)) return Variant::Date(sqlite3_value_double(stored));
       break;
     case ColumnType::kCurrency:
       if (IsNumeric(storage)) {
-        const double d = sqlite3_column_double(stmt, i);
+        const double d = sqlite3_value_double(stored);
         if (std::fabs(d) < 9.2e14) return Variant(CurrencyFromDouble(d));
       }
       break;
     case ColumnType::kYesNo:
-      if (IsNumeric(storage)) return Variant::Bool(sqlite3_column_double(stmt, i) != 0);
+      if (IsNumeric(storage)) return Variant::Bool(sqlite3_value_double(stored) != 0);
       break;
     case ColumnType::kShort:
       if (storage == SQLITE_INTEGER) {
-        const sqlite3_int64 v = sqlite3_column_int64(stmt, i);
+        const sqlite3_int64 v = sqlite3_value_int64(stored);
         if (v >= -32768 && v <= 32767) return Variant(SHORT(v));
       }
       break;
     case ColumnType::kLong:
       if (storage == SQLITE_INTEGER) {
-        const sqlite3_int64 v = sqlite3_column_int64(stmt, i);
+        const sqlite3_int64 v = sqlite3_value_int64(stored);
         if (v >= std::numeric_limits<LONG>::min() && v <= std::numeric_limits<LONG>::max())
           return Variant(LONG(v));
       }
       break;
     case ColumnType::kDouble:
-      if (IsNumeric(storage)) return Variant(sqlite3_column_double(stmt, i));
+      if (IsNumeric(storage)) return Variant(sqlite3_value_double(stored));
       break;
     case ColumnType::kNone:
       break;
   }
   // A value that does not fit its column's type is given as it is stored.
-  return NaturalValue(stmt, i);
+  return NaturalValue(stored, storage);
 }
 
 bool BindColumnValue(sqlite3_stmt* stmt, int index, const VARIANT& v) {
