@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "hostapp/db/column_values.h"
@@ -24,6 +25,24 @@ bool Fail(std::string* error, const std::string& why) {
 }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
+
+// Byte equality of two short texts, compared eight bytes at a time in
+// place: a library call costs more than the compare of a field name.
+bool SameBytes(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  size_t n = a.size();
+  for (; n >= 8; n -= 8, p += 8, q += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, p, 8);
+    std::memcpy(&y, q, 8);
+    if (x != y) return false;
+  }
+  for (; n > 0; --n)
+    if (*p++ != *q++) return false;
+  return true;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -198,7 +217,7 @@ int DbCursor::IndexOfName(std::string_view name) const {
 }
 
 int DbCursor::FindColumn(std::string_view name) const {
-  if (recentNext_ < recent_.size() && recent_[recentNext_].name == name)
+  if (recentNext_ < recent_.size() && SameBytes(recent_[recentNext_].name, name))
     return recent_[recentNext_++].column;
   const int column = IndexOfName(name);
   // The reads of the first row are learnt, a few more names than columns.
