@@ -1,26 +1,83 @@
 // The BSTR allocator: a 4-byte byte count before the text and a terminating
-// null after it. A live count lets tests find leaks.
+// null after it; small blocks are reused (bstr_cache.h). A live count lets
+// tests find leaks.
 #include "platform/com/bstr.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "platform/com/bstr_cache.h"
+#include "platform/com/thread_data.h"
 
 namespace {
 
 constexpr size_t kPrefix = sizeof(UINT);
 
-std::atomic<long>& LiveCount() {
-  static std::atomic<long> count{0};
-  return count;
+// Live strings are counted per thread, each count written only by its own
+// thread, so that counting costs no locked instruction; SysLiveStringCount
+// sums them. A string may be freed on another thread than made it: only the
+// sum means anything.
+struct ThreadCount {
+  std::atomic<long> live;
+  bool registered;
+  bool ended;  // the thread's count was retired into the total
+};
+
+thread_local ThreadCount threadCount PLATFORM_TLS{};
+
+struct Counts {
+  std::mutex lock;
+  std::vector<ThreadCount*> threads;
+  std::atomic<long> retired{0};  // what ended threads left
+};
+
+Counts& AllCounts() {
+  static Counts* counts = new Counts;  // outlives every thread's exit
+  return *counts;
+}
+
+// Retires the thread's count into the total when the thread ends.
+struct RetireCount {
+  ~RetireCount() {
+    Counts& counts = AllCounts();
+    const std::lock_guard<std::mutex> hold(counts.lock);
+    counts.retired.fetch_add(threadCount.live.load(std::memory_order_relaxed));
+    threadCount.live.store(0, std::memory_order_relaxed);
+    threadCount.ended = true;
+    std::erase(counts.threads, &threadCount);
+  }
+};
+
+void CountLive(long change) {
+  ThreadCount& mine = threadCount;
+  if (!mine.registered) {
+    mine.registered = true;
+    Counts& counts = AllCounts();
+    const std::lock_guard<std::mutex> hold(counts.lock);
+    counts.threads.push_back(&mine);
+    thread_local RetireCount retire PLATFORM_TLS;
+  }
+  if (mine.ended) {
+    AllCounts().retired.fetch_add(change);
+    return;
+  }
+  mine.live.store(mine.live.load(std::memory_order_relaxed) + change, std::memory_order_relaxed);
 }
 
 char* BlockOf(BSTR s) { return s - kPrefix; }
 
+// The bytes of the block that holds a text of `bytes`.
+size_t BlockBytes(UINT bytes) { return kPrefix + size_t(bytes) + 1; }
+
 }  // namespace
 
 BSTR SysAllocStringLen(const char* text, UINT bytes) {
-  char* block = static_cast<char*>(std::malloc(kPrefix + size_t(bytes) + 1));
+  const size_t size = BlockBytes(bytes);
+  char* block = static_cast<char*>(bstr_cache::Take(size));
+  if (!block) block = static_cast<char*>(std::malloc(bstr_cache::BlockSize(size)));
   if (!block) return nullptr;
   std::memcpy(block, &bytes, kPrefix);
   BSTR s = block + kPrefix;
@@ -29,7 +86,7 @@ BSTR SysAllocStringLen(const char* text, UINT bytes) {
   else
     std::memset(s, 0, bytes);
   s[bytes] = '\0';
-  ++LiveCount();
+  CountLive(+1);
   return s;
 }
 
@@ -57,8 +114,10 @@ BOOL SysReAllocString(BSTR* target, const char* text) {
 
 void SysFreeString(BSTR text) {
   if (!text) return;
-  --LiveCount();
-  std::free(BlockOf(text));
+  CountLive(-1);
+  // The length is never changed in place, so it still gives the block's class.
+  char* block = BlockOf(text);
+  if (!bstr_cache::Keep(block, BlockBytes(SysStringLen(text)))) std::free(block);
 }
 
 UINT SysStringLen(BSTR text) {
@@ -68,7 +127,13 @@ UINT SysStringLen(BSTR text) {
   return n;
 }
 
-long SysLiveStringCount() { return LiveCount().load(); }
+long SysLiveStringCount() {
+  Counts& counts = AllCounts();
+  const std::lock_guard<std::mutex> hold(counts.lock);
+  long live = counts.retired.load();
+  for (const ThreadCount* thread : counts.threads) live += thread->live.load(std::memory_order_relaxed);
+  return live;
+}
 
 size_t TextLength(std::string_view utf8) {
   // Every byte that is not a continuation byte (10xxxxxx) starts a character.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -88,6 +91,45 @@ TEST(BstrBuilder, LendsEachTextAsABstrWithoutAllocatingOne) {
   EXPECT_EQ(builder.View(), std::string_view("a\0b", 3));
   EXPECT_EQ(copy.Str(), "合同|");
   EXPECT_EQ(SysLiveStringCount(), live + 1);
+}
+
+// Freed blocks are reused for later strings: every size of a class, and
+// sizes past the kept ones, must come back whole and terminated.
+TEST(Bstr, ReusedBlocksHoldEveryLengthWhole) {
+  const long live = SysLiveStringCount();
+  for (int round = 0; round < 3; ++round) {
+    std::vector<BSTR> made;
+    for (UINT bytes = 0; bytes <= 300; ++bytes) {
+      const std::string text(bytes, char('a' + (bytes + round) % 26));
+      made.push_back(SysAllocStringLen(text.data(), bytes));
+    }
+    for (UINT bytes = 0; bytes <= 300; ++bytes) {
+      ASSERT_EQ(SysStringLen(made[bytes]), bytes);
+      EXPECT_EQ(BstrToString(made[bytes]), std::string(bytes, char('a' + (bytes + round) % 26)));
+      EXPECT_EQ(made[bytes][bytes], '\0');
+    }
+    EXPECT_EQ(SysLiveStringCount(), live + 301);
+    // Freed in another order than made, so that classes fill and empty.
+    for (size_t i = made.size(); i-- > 0;) SysFreeString(made[i]);
+    EXPECT_EQ(SysLiveStringCount(), live);
+  }
+}
+
+// The count is the sum over threads, whichever thread made or freed a string,
+// and a thread that ended still counts what it left.
+TEST(Bstr, LiveCountSpansThreads) {
+  const long live = SysLiveStringCount();
+  BSTR madeHere = SysAllocString("here");
+  BSTR madeThere = nullptr;
+  std::thread([&] {
+    madeThere = SysAllocString("there");
+    SysFreeString(madeHere);
+    for (int i = 0; i < 100; ++i) SysFreeString(SysAllocString("churn"));
+  }).join();
+  EXPECT_EQ(SysLiveStringCount(), live + 1);
+  EXPECT_EQ(BstrToString(madeThere), "there");
+  SysFreeString(madeThere);
+  EXPECT_EQ(SysLiveStringCount(), live);
 }
 
 TEST(TextLength, CountsCodePoints) {
