@@ -20,8 +20,8 @@ bool FoldedKey(const VARIANT& key, std::string* folded) {
     folded->assign(key.bstrVal ? key.bstrVal : "", SysStringLen(key.bstrVal));
   else if (!Variant(key).ToString(folded))
     return false;
-  for (char& c : *folded)
-    if (c >= 'A' && c <= 'Z') c = char(c + 32);
+  // Without a branch per character, so that the loop is vectorised.
+  for (char& c : *folded) c = char(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
   return true;
 }
 
@@ -65,12 +65,28 @@ HRESULT HostCollection::Add(VARIANT item, VARIANT key, VARIANT before, VARIANT a
   HRESULT hr = !value ? E_INVALIDARG
                : (value->vt & VT_BYREF)
                    ? VariantChangeType(&copy, value, 0, VARTYPE(value->vt & ~VT_BYREF))
-                   : VariantCopy(&copy, value);
+                   : (value->vt == VT_BSTR ? S_OK : VariantCopy(&copy, value));
   size_t held = 0;
   if (FAILED(hr)) return keyed && keys_.Find(folded, &held) ? E_INVALIDARG : hr;
   if (keyed && !keys_.Insert(folded, items_.size())) return E_INVALIDARG;  // the key is held
-  items_.push_back(std::move(copy));
+  const VARIANT& text = value->vt == VT_BSTR ? *value : copy;
+  if (text.vt == VT_BSTR) {
+    VARIANT kept;
+    VariantInit(&kept);
+    kept.vt = VT_BSTR;
+    kept.bstrVal = text.bstrVal ? texts_.Keep(std::string_view(text.bstrVal,
+                                                               SysStringLen(text.bstrVal)))
+                                : nullptr;
+    items_.push_back(kept);
+  } else {
+    items_.push_back(copy.Detach());
+  }
   return S_OK;
+}
+
+HostCollection::~HostCollection() {
+  for (VARIANT& item : items_)
+    if (item.vt != VT_BSTR) VariantClear(&item);
 }
 
 HRESULT HostCollection::Count(SHORT* count) {

@@ -32,6 +32,45 @@ TEST(HostCollectionTest, KeepsKeysUniqueAndCountsFromOne) {
     ItemAt(c.Get(), bad, DISP_E_BADINDEX);
 }
 
+// Texts are kept in shared blocks: each must come back whole, whatever its
+// size, beside items of other types, and a null text stays a null text.
+TEST(HostCollectionTest, GivesBackEveryKindOfItemAsAdded) {
+  const long liveStrings = SysLiveStringCount();
+  {
+    ComPtr<IHostCollection> c = CreateHostCollection();
+    const Variant none = Variant::Missing();
+    const std::string large(200000, 'x');
+    VARIANT nullText;
+    VariantInit(&nullText);
+    nullText.vt = VT_BSTR;
+    Variant pointedTo("合同|by reference");
+    VARIANT byReference;
+    VariantInit(&byReference);
+    byReference.vt = VT_VARIANT | VT_BYREF;
+    byReference.pvarVal = &pointedTo;
+    const Variant items[] = {Variant(""), Variant("合同 1|"), Variant(large), Variant(LONG(42)),
+                             Variant(std::string(70000, 'y')), Variant(std::string("a\0b", 3))};
+    for (const Variant& item : items) ASSERT_EQ(c->Add(item, none, none, none), S_OK);
+    ASSERT_EQ(c->Add(nullText, none, none, none), S_OK);
+    ASSERT_EQ(c->Add(byReference, none, none, none), S_OK);
+    for (size_t i = 0; i < std::size(items); ++i) {
+      const Variant back = ItemAt(c.Get(), Variant(LONG(i + 1)));
+      ASSERT_EQ(back.vt, items[i].vt) << i;
+      if (back.vt == VT_BSTR) {
+        EXPECT_EQ(back.Str(), items[i].Str()) << i;
+        EXPECT_EQ(back.bstrVal[SysStringLen(back.bstrVal)], '\0');
+      } else {
+        EXPECT_EQ(back.lVal, 42);
+      }
+    }
+    const Variant null = ItemAt(c.Get(), Variant(LONG(std::size(items) + 1)));
+    EXPECT_EQ(null.vt, VT_BSTR);
+    EXPECT_EQ(null.bstrVal, nullptr);
+    EXPECT_EQ(ItemAt(c.Get(), Variant(LONG(std::size(items) + 2))).Str(), "合同|by reference");
+  }
+  EXPECT_EQ(SysLiveStringCount(), liveStrings);
+}
+
 TEST(HostCollectionTest, AnEmptyCollectionHasNoFirstItem) {
   ComPtr<IHostCollection> c = CreateHostCollection();
   ItemAt(c.Get(), Variant(SHORT(1)), DISP_E_BADINDEX);
