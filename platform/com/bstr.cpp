@@ -120,13 +120,6 @@ void SysFreeString(BSTR text) {
   if (!bstr_cache::Keep(block, BlockBytes(SysStringLen(text)))) std::free(block);
 }
 
-UINT SysStringLen(BSTR text) {
-  if (!text) return 0;
-  UINT n;
-  std::memcpy(&n, BlockOf(text), kPrefix);
-  return n;
-}
-
 long SysLiveStringCount() {
   Counts& counts = AllCounts();
   const std::lock_guard<std::mutex> hold(counts.lock);

@@ -1,6 +1,7 @@
 // BSTR: a length-prefixed, null-terminated text owned by the COM allocator.
 // Texts are UTF-8; SysStringLen counts bytes, TextLength counts characters.
 #pragma once
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,7 +15,14 @@ PLATFORM_API BSTR SysAllocStringLen(const char* text, UINT bytes);
 PLATFORM_API BSTR SysAllocStdString(std::string_view text);
 PLATFORM_API BOOL SysReAllocString(BSTR* target, const char* text);
 PLATFORM_API void SysFreeString(BSTR text);
-PLATFORM_API UINT SysStringLen(BSTR text);  // bytes; 0 for null
+// Bytes; 0 for null. Read in place from the count before the text: it is
+// asked for everywhere a BSTR is read.
+inline UINT SysStringLen(BSTR text) {
+  if (!text) return 0;
+  UINT n;
+  std::memcpy(&n, text - sizeof(UINT), sizeof(UINT));
+  return n;
+}
 // Live BSTRs allocated through this allocator (for leak checks in tests).
 PLATFORM_API long SysLiveStringCount();
 
