@@ -31,6 +31,16 @@ std::string FirstCharacter(std::string_view text) {
   return std::string(text.substr(0, CharacterBytes(static_cast<unsigned char>(text[0]))));
 }
 
+// Whether the character `c` is `separator`. Compared byte by byte: both are
+// a few bytes at most, too few to be worth a call to memcmp.
+bool IsSeparator(std::string_view c, std::string_view separator) {
+  if (c.size() != separator.size()) return false;
+  for (size_t k = 0; k < c.size(); ++k) {
+    if (c[k] != separator[k]) return false;
+  }
+  return true;
+}
+
 // The first character of a monetary separator of the user's locale.
 std::string MonetarySeparator(LCTYPE type) {
   std::string value;
@@ -56,25 +66,30 @@ std::string FormatCurrencyText(std::string number, const CurrencySeparators& sep
   const std::string& decimal = separators.decimal;
   const std::string& thousands = separators.thousands;
 
-  std::string plain;
-  plain.reserve(input.size());
+  // The plain number is never longer than the input: on the stack unless
+  // the input is very long.
+  char local[128];
+  std::string longPlain;
+  char* const plain =
+      input.size() < sizeof local ? local : (longPlain.resize(input.size() + 1), longPlain.data());
+  char* end = plain;
   for (size_t i = 0; i < input.size();) {
     const unsigned char lead = static_cast<unsigned char>(input[i]);
     const size_t bytes = lead < 0x80 ? 1 : std::min(CharacterBytes(lead), input.size() - i);
     const std::string_view c = input.substr(i, bytes);
     i += bytes;
     // The thousands test comes first, for a locale that writes both alike.
-    if (!thousands.empty() && c == thousands) continue;
-    if (!decimal.empty() && c == decimal) {
-      plain += '.';
+    if (IsSeparator(c, thousands)) continue;
+    if (IsSeparator(c, decimal)) {
+      *end++ = '.';
     } else {
-      plain += c;
+      for (const char b : c) *end++ = b;
     }
   }
+  *end = '\0';
 
-  std::string formatted;
-  if (GetCurrencyFormat(LOCALE_USER_DEFAULT_ID, 0, plain.c_str(), nullptr, &formatted,
-                        kCurrencyRoom) == 0)
+  // The number has been copied out, so its string takes the result.
+  if (GetCurrencyFormat(LOCALE_USER_DEFAULT_ID, 0, plain, nullptr, &number, kCurrencyRoom) == 0)
     return {};
-  return formatted;
+  return number;
 }

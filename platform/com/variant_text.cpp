@@ -241,25 +241,27 @@ std::string CurrencyToText(CY c) {
   // The magnitude as unsigned, so that the most negative value works too.
   const uint64_t magnitude = negative ? uint64_t(0) - uint64_t(c.int64) : uint64_t(c.int64);
   char whole[20];
-  char* wholeEnd = std::to_chars(whole, whole + sizeof whole, magnitude / 10000).ptr;
-  unsigned frac = unsigned(magnitude % 10000);
+  const char* wholeEnd = std::to_chars(whole, whole + sizeof whole, magnitude / 10000).ptr;
+  const std::string_view wholeDigits(whole, size_t(wholeEnd - whole));
   // The four decimals without their trailing zeros.
-  char decimals[4];
-  size_t decimalCount = 0;
-  if (frac) {
-    for (int k = 3; k >= 0; --k, frac /= 10) decimals[k] = char('0' + frac % 10);
-    decimalCount = 4;
-    while (decimals[decimalCount - 1] == '0') --decimalCount;
-  }
-  const std::string_view sep = DecimalSeparator();
-  std::string text;
-  text.reserve(1 + size_t(wholeEnd - whole) + sep.size() + decimalCount);
-  if (negative) text += '-';
-  text.append(whole, wholeEnd);
-  if (decimalCount) {
-    text += sep;
-    text.append(decimals, decimalCount);
-  }
+  const unsigned frac = unsigned(magnitude % 10000);
+  const char decimals[4] = {char('0' + frac / 1000), char('0' + frac / 100 % 10),
+                            char('0' + frac / 10 % 10), char('0' + frac % 10)};
+  const size_t decimalCount = frac == 0          ? 0
+                              : frac % 10 != 0   ? 4
+                              : frac % 100 != 0  ? 3
+                              : frac % 1000 != 0 ? 2
+                                                 : 1;
+  const std::string_view sep = decimalCount ? DecimalSeparator() : std::string_view();
+  // Sized at once and filled in place.
+  std::string text(size_t(negative) + wholeDigits.size() + sep.size() + decimalCount, '\0');
+  char* p = text.data();
+  if (negative) *p++ = '-';
+  win_detail::CopyBytes(p, wholeDigits);
+  p += wholeDigits.size();
+  win_detail::CopyBytes(p, sep);
+  p += sep.size();
+  win_detail::CopyBytes(p, std::string_view(decimals, decimalCount));
   return text;
 }
 
@@ -269,18 +271,20 @@ bool DateToText(DATE d, std::string* out) {
   if (!VariantTimeToSystemTime(d, &st)) return false;
   const bool hasTime = st.wHour || st.wMinute || st.wSecond;
   const bool hasDate = !(st.wYear == 1899 && st.wMonth == 12 && st.wDay == 30);
-  std::string text;
-  if (hasDate || !hasTime) {
-    if (GetDateFormat(LOCALE_USER_DEFAULT_ID, DATE_SHORTDATE, &st, nullptr, &text, 256) <= 0)
-      return false;
-  }
+  // The user locale's short date and time pictures, expanded as
+  // GetDateFormat and GetTimeFormat expand them. They take any valid
+  // SYSTEMTIME and their results are far below the 255 characters that
+  // those calls would be given room for here.
+  const win_detail::LocaleFormats& formats = win_detail::UserFormats();
+  win_detail::TextBuffer text;
+  if (hasDate || !hasTime) win_detail::AppendDatePicture(formats, st, formats.shortDate, &text);
   if (hasTime) {
-    std::string time;
-    if (GetTimeFormat(LOCALE_USER_DEFAULT_ID, 0, &st, nullptr, &time, 256) <= 0) return false;
-    if (!text.empty() && !time.empty()) text += ' ';
-    text += time;
+    win_detail::TextBuffer time;
+    win_detail::AppendTimePicture(formats, st, formats.time, &time);
+    if (!text.Empty() && !time.Empty()) text.Append(' ');
+    text.Append(time.View());
   }
-  *out = std::move(text);
+  out->assign(text.View());
   return true;
 }
 

@@ -2,9 +2,7 @@
 // locale's day and month names; text in single quotes is copied as it is.
 // The locale's own pictures are split into pieces once, when the locale is
 // set up; a picture that is given is read as it is expanded.
-#include <charconv>
 #include <ctime>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +16,8 @@ using win_detail::Fail;
 using win_detail::FindLocale;
 using win_detail::LocaleFormats;
 using win_detail::Picture;
-using win_detail::ReturnBuilt;
+using win_detail::ReturnText;
+using win_detail::TextBuffer;
 
 namespace {
 
@@ -118,122 +117,104 @@ Picture Split(std::string_view picture, bool (*isElement)(char)) {
   return pieces;
 }
 
-// Appends `value` with at least `width` digits, zeros in front.
-void AppendPadded(unsigned value, size_t width, std::string* out) {
-  char digits[10];
-  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  const size_t n = static_cast<size_t>(end - digits);
-  if (n < width) out->append(width - n, '0');
-  out->append(digits, n);
-}
-
 // Appends the expansion of one run of a picture element.
 using AppendElement = void (*)(const LocaleFormats& locale, const SYSTEMTIME& st, char c,
-                               size_t count, std::string* out);
+                               size_t count, TextBuffer* out);
 
 void AppendDateElement(const LocaleFormats& locale, const SYSTEMTIME& st, char c, size_t count,
-                       std::string* out) {
+                       TextBuffer* out) {
   switch (c) {
     case 'd': {
       if (count <= 2) {
-        AppendPadded(st.wDay, count, out);
+        out->AppendPadded(st.wDay, count);
         return;
       }
       // Sunday is 0 here but the seventh of the locale's names.
       const unsigned weekday = DayOfWeek(st.wYear, st.wMonth, st.wDay);
       const size_t index = (weekday + 6) % 7;
-      out->append(count == 3 ? locale.abbrevDayNames[index] : locale.dayNames[index]);
+      out->Append(count == 3 ? locale.abbrevDayNames[index] : locale.dayNames[index]);
       return;
     }
     case 'M':
       if (count <= 2) {
-        AppendPadded(st.wMonth, count, out);
+        out->AppendPadded(st.wMonth, count);
       } else {
         const size_t index = st.wMonth - 1u;
-        out->append(count == 3 ? locale.abbrevMonthNames[index] : locale.monthNames[index]);
+        out->Append(count == 3 ? locale.abbrevMonthNames[index] : locale.monthNames[index]);
       }
       return;
     default:  // 'y'
-      if (count == 1) {
-        AppendPadded(st.wYear % 100, 1, out);
-      } else if (count == 2) {
-        AppendPadded(st.wYear % 100, 2, out);
+      if (count <= 2) {
+        out->AppendPadded(st.wYear % 100, count);
       } else {
-        AppendPadded(st.wYear, 4, out);
+        out->AppendPadded(st.wYear, 4);
       }
   }
 }
 
 void AppendTimeElement(const LocaleFormats& locale, const SYSTEMTIME& st, char c, size_t count,
-                       std::string* out) {
+                       TextBuffer* out) {
   const size_t width = count >= 2 ? 2 : 1;
   switch (c) {
     case 'h': {
       const unsigned hour12 = st.wHour % 12 == 0 ? 12 : st.wHour % 12;
-      AppendPadded(hour12, width, out);
+      out->AppendPadded(hour12, width);
       return;
     }
     case 'H':
-      AppendPadded(st.wHour, width, out);
+      out->AppendPadded(st.wHour, width);
       return;
     case 'm':
-      AppendPadded(st.wMinute, width, out);
+      out->AppendPadded(st.wMinute, width);
       return;
     case 's':
-      AppendPadded(st.wSecond, width, out);
+      out->AppendPadded(st.wSecond, width);
       return;
     default: {  // 't'
       const std::string& marker = st.wHour < 12 ? locale.am : locale.pm;
       if (count >= 2 || marker.empty()) {
-        out->append(marker);
+        out->Append(marker);
       } else {
         // The first character, which may take several bytes.
         size_t n = 1;
         while (n < marker.size() && (static_cast<unsigned char>(marker[n]) & 0xC0) == 0x80) ++n;
-        out->append(marker, 0, n);
+        out->Append(std::string_view(marker).substr(0, n));
       }
     }
   }
 }
 
-// Whether `text` points into the characters of `s`.
-bool PointsInto(const char* text, const std::string& s) {
-  const std::less_equal<const char*> notAfter;
-  return notAfter(s.data(), text) && notAfter(text, s.data() + s.size());
+// Appends the expansion of a prepared picture.
+void AppendPieces(const LocaleFormats& locale, const SYSTEMTIME& st, const Picture& picture,
+                  AppendElement append, TextBuffer* out) {
+  for (const win_detail::PicturePiece& piece : picture) {
+    if (piece.element == '\0') {
+      out->Append(piece.text);
+    } else {
+      append(locale, st, piece.element, piece.count, out);
+    }
+  }
 }
 
 // Hands back the expansion of the locale's picture or of a given one.
 int ReturnExpanded(const LocaleFormats& locale, const SYSTEMTIME& st, const Picture& own,
                    const char* picture, bool (*isElement)(char), AppendElement append,
                    std::string* out, int cchMax) {
+  // The text is built apart from `out`, so a given picture may even be the
+  // text of `out`.
+  TextBuffer text;
   if (!picture) {
-    return ReturnBuilt(out, cchMax, [&](std::string* text) {
-      for (const win_detail::PicturePiece& piece : own) {
-        if (piece.element == '\0') {
-          text->append(piece.text);
-        } else {
-          append(locale, st, piece.element, piece.count, text);
-        }
-      }
-    });
-  }
-  // The result is built in `out`, so a picture that is its text is read from
-  // a copy.
-  std::string copy;
-  std::string_view given = picture;
-  if (out && PointsInto(picture, *out)) {
-    copy = given;
-    given = copy;
-  }
-  return ReturnBuilt(out, cchMax, [&](std::string* text) {
-    ScanPicture(given, isElement, [&](char element, size_t count, std::string_view literal) {
+    AppendPieces(locale, st, own, append, &text);
+  } else {
+    ScanPicture(picture, isElement, [&](char element, size_t count, std::string_view literal) {
       if (element == '\0') {
-        text->append(literal);
+        text.Append(literal);
       } else {
-        append(locale, st, element, count, text);
+        append(locale, st, element, count, &text);
       }
     });
-  });
+  }
+  return ReturnText(text.View(), out, cchMax);
 }
 
 }  // namespace
@@ -242,6 +223,16 @@ namespace win_detail {
 
 Picture SplitDatePicture(std::string_view picture) { return Split(picture, IsDateElement); }
 Picture SplitTimePicture(std::string_view picture) { return Split(picture, IsTimeElement); }
+
+void AppendDatePicture(const LocaleFormats& locale, const SYSTEMTIME& st, const Picture& picture,
+                       TextBuffer* out) {
+  AppendPieces(locale, st, picture, AppendDateElement, out);
+}
+
+void AppendTimePicture(const LocaleFormats& locale, const SYSTEMTIME& st, const Picture& picture,
+                       TextBuffer* out) {
+  AppendPieces(locale, st, picture, AppendTimeElement, out);
+}
 
 }  // namespace win_detail
 

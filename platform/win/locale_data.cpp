@@ -2,10 +2,29 @@
 #include "platform/win/locale_data.h"
 
 #include <array>
+#include <bit>
+#include <charconv>
+#include <cstring>
 #include <utility>
 
 namespace win_detail {
 namespace {
+
+// Eight bytes of a text, the first in the lowest bits.
+uint64_t Load8(const char* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+// The continuation bytes among eight: their top bit set, the next clear.
+int ContinuationBytes(uint64_t word) {
+  constexpr uint64_t kTopBits = 0x8080808080808080u;
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  const uint64_t marks = (word & ~(word << 1) & kTopBits) >> 7;
+  return static_cast<int>((marks * kOnes) >> 56);  // the marks summed in the top byte
+}
 
 using Names7 = std::array<const char*, 7>;
 using Names12 = std::array<const char*, 12>;
@@ -208,9 +227,21 @@ const LocaleFormats& UserFormats() {
 }
 
 int CountCharacters(std::string_view text) {
-  int count = 0;
-  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-  return count;
+  // Every byte but the continuation bytes (10xxxxxx) starts a character.
+  const size_t size = text.size();
+  if (size < 8) {
+    int count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    return count;
+  }
+  // Eight bytes at a time, the last eight again for the rest of them, with
+  // those counted already shifted out.
+  const char* p = text.data();
+  int continuations = 0;
+  size_t at = 0;
+  for (; at + 8 <= size; at += 8) continuations += ContinuationBytes(Load8(p + at));
+  if (at < size) continuations += ContinuationBytes(Load8(p + size - 8) >> (8 * (8 - (size - at))));
+  return static_cast<int>(size) - continuations;
 }
 
 int Fail(DWORD error) {
@@ -218,8 +249,33 @@ int Fail(DWORD error) {
   return 0;
 }
 
-int ReturnText(const std::string& text, std::string* out, int cchMax) {
-  return ReturnBuilt(out, cchMax, [&](std::string* result) { *result = text; });
+int ReturnText(std::string_view text, std::string* out, int cchMax) {
+  if (cchMax < 0 || (cchMax > 0 && !out)) return Fail(ERROR_INVALID_PARAMETER);
+  const int needed = CountCharacters(text) + 1;
+  if (cchMax == 0) return needed;
+  if (needed > cchMax) {
+    out->clear();
+    return Fail(ERROR_INSUFFICIENT_BUFFER);
+  }
+  out->assign(text.data(), text.size());
+  return needed;
+}
+
+void TextBuffer::AppendPaddedLong(uint64_t value, size_t width) {
+  char digits[20];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const size_t n = static_cast<size_t>(end - digits);
+  for (; width > n; --width) Append('0');
+  Append(std::string_view(digits, n));
+}
+
+void TextBuffer::Spill(std::string_view s) {
+  if (!spilled_) {
+    long_.reserve(size_ + s.size());
+    long_.assign(local_, size_);
+    spilled_ = true;
+  }
+  long_.append(s);
 }
 
 }  // namespace win_detail

@@ -3,6 +3,8 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -79,33 +81,97 @@ const LocaleFormats& UserFormats();
 // Characters (code points) in a UTF-8 text.
 int CountCharacters(std::string_view text);
 
+// Copies n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two moves of a
+// Word that may overlap.
+template <class Word>
+void CopyEnds(char* to, const char* from, size_t n) {
+  Word first;
+  Word last;
+  std::memcpy(&first, from, sizeof first);
+  std::memcpy(&last, from + n - sizeof last, sizeof last);
+  std::memcpy(to, &first, sizeof first);
+  std::memcpy(to + n - sizeof last, &last, sizeof last);
+}
+
+// Copies `from` to `to`. The texts here are mostly a few bytes, too few to
+// be worth a call to memcpy.
+inline void CopyBytes(char* to, std::string_view from) {
+  const size_t n = from.size();
+  if (n > 16) {
+    std::memcpy(to, from.data(), n);
+  } else if (n >= 8) {
+    CopyEnds<uint64_t>(to, from.data(), n);
+  } else if (n >= 4) {
+    CopyEnds<uint32_t>(to, from.data(), n);
+  } else if (n >= 2) {
+    CopyEnds<uint16_t>(to, from.data(), n);
+  } else if (n == 1) {
+    *to = from[0];
+  }
+}
+
+// A text built on the stack. The locale functions' results are short, so
+// this spares them a string's out-of-line appends; a text that outgrows the
+// stack room carries on in a string.
+class TextBuffer {
+ public:
+  TextBuffer() = default;
+  TextBuffer(const TextBuffer&) = delete;
+  TextBuffer& operator=(const TextBuffer&) = delete;
+
+  void Append(std::string_view s) {
+    if (!spilled_ && s.size() <= sizeof local_ - size_) {
+      CopyBytes(local_ + size_, s);
+      size_ += s.size();
+    } else {
+      Spill(s);
+    }
+  }
+  void Append(char c) { Append(std::string_view(&c, 1)); }
+  // `value` in decimal with at least `width` digits, zeros in front.
+  void AppendPadded(uint64_t value, size_t width) {
+    // The parts of dates and times, written in place.
+    if (value < 10000 && width <= 4 && !spilled_ && size_ + 4 <= sizeof local_) {
+      const size_t digits = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+      const size_t count = digits > width ? digits : width;
+      for (size_t i = count; i-- > 0; value /= 10) {
+        local_[size_ + i] = static_cast<char>('0' + value % 10);
+      }
+      size_ += count;
+    } else {
+      AppendPaddedLong(value, width);
+    }
+  }
+
+  bool Empty() const { return View().empty(); }
+  std::string_view View() const {
+    return spilled_ ? std::string_view(long_) : std::string_view(local_, size_);
+  }
+
+ private:
+  void AppendPaddedLong(uint64_t value, size_t width);
+  void Spill(std::string_view s);
+
+  char local_[256];
+  size_t size_ = 0;
+  bool spilled_ = false;
+  std::string long_;  // the whole text once it no longer fits in `local_`
+};
+
 // Hands a result back under the buffer rules of the locale functions:
 // `cchMax` counts characters including the terminator, 0 asks for the size.
-// Answers the characters including the terminator, or 0 with the error set.
-int ReturnText(const std::string& text, std::string* out, int cchMax);
+// Answers the characters including the terminator, or 0 with the error set
+// (`*out` emptied when the room is too small). `text` must not lie in `*out`.
+int ReturnText(std::string_view text, std::string* out, int cchMax);
 
 // Fails with `error` set: the functions' common way out.
 int Fail(DWORD error);
 
-// Like ReturnText for a result that `build(std::string* text)` appends to an
-// empty string. It is built in `out` itself when there is one, so that the
-// caller's buffer is reused; `build` must therefore not read from `*out`.
-template <class Build>
-int ReturnBuilt(std::string* out, int cchMax, Build&& build) {
-  if (cchMax < 0 || (cchMax > 0 && !out)) return Fail(ERROR_INVALID_PARAMETER);
-  if (cchMax == 0) {
-    std::string text;
-    build(&text);
-    return CountCharacters(text) + 1;
-  }
-  out->clear();
-  build(out);
-  const int needed = CountCharacters(*out) + 1;
-  if (needed > cchMax) {
-    out->clear();
-    return Fail(ERROR_INSUFFICIENT_BUFFER);
-  }
-  return needed;
-}
+// Appends the expansion of a prepared date picture (elements d, M, y) or
+// time picture (h, H, m, s, t) for `st`, which must be valid for it.
+void AppendDatePicture(const LocaleFormats& locale, const SYSTEMTIME& st, const Picture& picture,
+                       TextBuffer* out);
+void AppendTimePicture(const LocaleFormats& locale, const SYSTEMTIME& st, const Picture& picture,
+                       TextBuffer* out);
 
 }  // namespace win_detail

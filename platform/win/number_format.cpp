@@ -14,7 +14,7 @@ using win_detail::Fail;
 using win_detail::FindLocale;
 using win_detail::LocaleData;
 using win_detail::NumberLayout;
-using win_detail::ReturnBuilt;
+using win_detail::ReturnText;
 
 namespace {
 
@@ -73,6 +73,7 @@ struct NumberGrouping {
   size_t count = 0;
   bool repeatLast = false;
 
+  NumberGrouping() = default;  // none
   explicit NumberGrouping(UINT grouping) {
     char digits[10];
     const char* end = std::to_chars(digits, digits + sizeof digits, grouping).ptr;
@@ -96,108 +97,144 @@ Layout FormatLayout(const Format& format, const NumberGrouping& grouping) {
           format.ThousandSep};
 }
 
-// Appends the integer digits in groups, taken from the right as the layout's
-// sizes say, with the thousands separator between them.
-void AppendGrouped(std::string_view digits, const Layout& layout, std::string* out) {
-  const std::span<const int> sizes = layout.groupSizes;
-  // The groups of the listed sizes, from the right; a size 0 takes all the
-  // digits left. The last of them may be cut short by the digits running out.
-  size_t left = digits.size();
-  size_t listed = 0;
-  size_t lastTaken = 0;
-  while (left > 0 && listed < sizes.size()) {
-    const int size = sizes[listed++];
-    lastTaken = size > 0 ? std::min(static_cast<size_t>(size), left) : left;
-    left -= lastTaken;
-  }
-  // The digits beyond them lead: in groups of the last size when it repeats,
-  // otherwise as one group.
-  size_t at = 0;
-  if (left > 0) {
-    const bool repeats = layout.repeatLastGroup && !sizes.empty() && sizes.back() > 0;
-    const size_t size = repeats ? static_cast<size_t>(sizes.back()) : left;
-    at = (left - 1) % size + 1;
-    out->append(digits.substr(0, at));
-    for (; at < left; at += size) {
-      out->append(layout.thousandSep);
-      out->append(digits.substr(at, size));
-    }
-  }
-  for (size_t k = listed; k-- > 0;) {
-    const size_t size = k + 1 == listed ? lastTaken : static_cast<size_t>(sizes[k]);
-    if (at > 0) out->append(layout.thousandSep);
-    out->append(digits.substr(at, size));
-    at += size;
-  }
-}
+// The sizes of the digit groups from the decimal separator leftwards, as a
+// layout gives them: the listed sizes, a size 0 taking all the digits left;
+// after them the last size again when it repeats, otherwise one group of
+// the rest.
+class GroupSizes {
+ public:
+  explicit GroupSizes(const Layout& layout)
+      : sizes_(layout.groupSizes),
+        repeats_(layout.repeatLastGroup && !sizes_.empty() && sizes_.back() > 0) {}
 
-// The value rounded half away from zero to a number of fraction digits.
-struct RoundedNumber {
-  std::string digits;       // the integer digits, then exactly the fraction digits
-  size_t integerStart = 0;  // the integer digits without leading zeros start here
-  size_t fractionStart = 0;
-  bool isZero = true;
-
-  std::string_view Integer() const {
-    return std::string_view(digits).substr(integerStart, fractionStart - integerStart);
+  size_t Size(size_t group) const {
+    constexpr size_t kAll = static_cast<size_t>(-1);
+    if (group < sizes_.size()) return sizes_[group] > 0 ? static_cast<size_t>(sizes_[group]) : kAll;
+    return repeats_ ? static_cast<size_t>(sizes_.back()) : kAll;
   }
-  std::string_view Fraction() const { return std::string_view(digits).substr(fractionStart); }
+
+ private:
+  std::span<const int> sizes_;
+  bool repeats_;
 };
 
-// The digits are copied, so the result no longer refers to the value's text.
-RoundedNumber Round(const DecimalText& value, UINT digits) {
-  RoundedNumber r;
-  const std::string_view fraction = value.fraction;
-  const bool roundUp = fraction.size() > digits && fraction[digits] >= '5';
-  // A leading zero takes the carry of an all-nines value.
-  std::string& all = r.digits;
-  all.reserve(1 + value.integer.size() + digits);
-  all += '0';
-  all += value.integer;
-  all += fraction.substr(0, digits);
-  all.append(digits - std::min<size_t>(digits, fraction.size()), '0');
-  if (roundUp) {
-    size_t i = all.size();
-    while (all[i - 1] == '9') all[--i] = '0';
-    ++all[i - 1];
-  }
-  r.fractionStart = all.size() - digits;
-  r.integerStart = std::min(all.find_first_not_of('0'), r.fractionStart);  // npos: all zeros
-  r.isZero = all.find_first_not_of('0') == std::string::npos;
-  return r;
-}
+// A number's text: its magnitude as the layout writes it (grouped integer
+// digits, separator, fraction), rounded half away from zero to the layout's
+// digits, then set in a pattern. The magnitude is written from the right,
+// so that the rounding carry and the groups come out of one pass over the
+// digits; the pattern's parts then go on either side of it. The text is
+// kept on the stack unless it is very long; it no longer refers to the
+// value's text.
+class NumberText {
+ public:
+  NumberText(const DecimalText& value, const Layout& layout, std::string_view symbol,
+             std::string_view negativeSign)
+      : symbol_(symbol), negativeSign_(negativeSign) {
+    std::string_view integer = value.integer;
+    while (!integer.empty() && integer.front() == '0') integer.remove_prefix(1);
+    // Room for each integer digit and a carry, each with a separator; and on
+    // either side for a pattern's parts (at most two marks and a symbol and
+    // a sign).
+    const size_t magnitudeRoom = (integer.size() + 1) * (1 + layout.thousandSep.size()) +
+                                 layout.decimalSep.size() + layout.digits;
+    const size_t sideRoom = 2 + symbol.size() + negativeSign.size();
+    const size_t room = sideRoom + magnitudeRoom + sideRoom;
+    char* const first = room <= sizeof local_ ? local_ : (long_.resize(room), long_.data());
 
-// Appends the number without its sign: grouped integer part, separator,
-// fraction.
-void AppendMagnitude(const RoundedNumber& n, const Layout& layout, std::string* out) {
-  const bool showZero = n.Integer().empty() && (layout.leadingZero || layout.digits == 0);
-  AppendGrouped(showZero ? std::string_view("0") : n.Integer(), layout, out);
-  if (layout.digits > 0) {
-    out->append(layout.decimalSep);
-    out->append(n.Fraction());
-  }
-}
-
-// Appends a filled pattern: "n" the number, "$" the symbol, "-" the negative
-// sign.
-void AppendFilled(const char* pattern, const RoundedNumber& n, const Layout& layout,
-                  std::string_view symbol, std::string_view negativeSign, std::string* out) {
-  for (const char* p = pattern; *p; ++p) {
-    switch (*p) {
-      case 'n':
-        AppendMagnitude(n, layout, out);
-        break;
-      case '$':
-        out->append(symbol);
-        break;
-      case '-':
-        out->append(negativeSign);
-        break;
-      default:
-        *out += *p;
+    // Written through a local cursor: a store through a char pointer could
+    // change any member, which would have to be read again after each one.
+    char* at = first + sideRoom + magnitudeRoom;
+    end_ = at;
+    const auto put = [&at](std::string_view s) {
+      at -= s.size();
+      win_detail::CopyBytes(at, s);
+    };
+    const std::string_view fraction = value.fraction;
+    const size_t digits = layout.digits;
+    // Only a fraction longer than the digits kept can carry (a shorter one
+    // is padded with zeros).
+    bool carry = fraction.size() > digits && fraction[digits] >= '5';
+    bool zero = true;
+    const auto putDigit = [&](char digit) {
+      char c = static_cast<char>(digit + carry);
+      carry = c > '9';
+      if (carry) c = '0';
+      zero = zero && c == '0';
+      *--at = c;
+    };
+    if (digits > 0) {
+      const size_t kept = std::min(digits, fraction.size());
+      for (size_t i = digits; i > kept; --i) *--at = '0';
+      for (size_t i = kept; i-- > 0;) putDigit(fraction[i]);
+      put(layout.decimalSep);
     }
+    const GroupSizes groups(layout);
+    size_t group = 0;
+    size_t groupSize = groups.Size(0);
+    size_t inGroup = 0;
+    const auto nextDigit = [&] {
+      if (inGroup == groupSize) {
+        put(layout.thousandSep);
+        groupSize = groups.Size(++group);
+        inGroup = 0;
+      }
+      ++inGroup;
+    };
+    for (size_t i = integer.size(); i-- > 0;) {
+      nextDigit();
+      putDigit(integer[i]);
+    }
+    if (carry) {
+      nextDigit();
+      *--at = '1';
+      zero = false;
+    } else if (integer.empty() && (layout.leadingZero || digits == 0)) {
+      *--at = '0';
+    }
+    begin_ = at;
+    isZero_ = zero;
   }
-}
+  NumberText(const NumberText&) = delete;
+  NumberText& operator=(const NumberText&) = delete;
+
+  // Whether every digit is zero after the rounding.
+  bool IsZero() const { return isZero_; }
+
+  // Sets the magnitude in a pattern: "n" the number, "$" the symbol, "-" the
+  // negative sign. Once only.
+  void Fill(const char* pattern) {
+    const char* n = pattern;
+    while (*n != 'n') ++n;
+    for (const char* p = n; p != pattern;) PutFront(PartOf(--p));
+    for (const char* p = n + 1; *p; ++p) PutBack(PartOf(p));
+  }
+
+  std::string_view Text() const { return std::string_view(begin_, size_t(end_ - begin_)); }
+
+ private:
+  void PutFront(std::string_view s) {
+    begin_ -= s.size();
+    win_detail::CopyBytes(begin_, s);
+  }
+  // The text a pattern's character stands for.
+  std::string_view PartOf(const char* mark) const {
+    if (*mark == '$') return symbol_;
+    if (*mark == '-') return negativeSign_;
+    return std::string_view(mark, 1);
+  }
+  void PutBack(std::string_view s) {
+    win_detail::CopyBytes(end_, s);
+    end_ += s.size();
+  }
+
+  std::string_view symbol_;
+  std::string_view negativeSign_;
+  char local_[96];
+  std::string long_;
+  char* begin_;
+  char* end_;
+  bool isZero_;
+};
 
 constexpr const char* kNegativeNumberPatterns[] = {"(n)", "-n", "- n", "n-", "n -"};
 constexpr const char* kPositiveCurrencyPatterns[] = {"$n", "n$", "$ n", "n $"};
@@ -232,10 +269,11 @@ int GetNumberFormat(LCID lcid, DWORD flags, const char* value, const NUMBERFMT* 
     return Fail(error);
   }
   const win_detail::LocaleFormats& own = locale->formats;
-  const NumberGrouping grouping(format ? format->Grouping : 0);  // for a format only
+  NumberGrouping grouping;  // read for a format only
   Layout layout;
   UINT negativeOrder = 0;
   if (format) {
+    grouping = NumberGrouping(format->Grouping);
     layout = FormatLayout(*format, grouping);
     negativeOrder = format->NegativeOrder;
   } else {
@@ -246,14 +284,12 @@ int GetNumberFormat(LCID lcid, DWORD flags, const char* value, const NUMBERFMT* 
     return Fail(ERROR_INVALID_PARAMETER);
   }
 
-  // Rounding copies the digits, so `value` may even be the text of `out`.
-  const RoundedNumber rounded = Round(number, layout.digits);
+  // The text is built apart from `out`, so `value` may even be the text of
+  // `out`.
+  NumberText text(number, layout, {}, own.negativeSign);
   // A value that rounds to zero carries no sign.
-  const char* pattern =
-      number.negative && !rounded.isZero ? kNegativeNumberPatterns[negativeOrder] : "n";
-  return ReturnBuilt(out, cchMax, [&](std::string* text) {
-    AppendFilled(pattern, rounded, layout, {}, own.negativeSign, text);
-  });
+  text.Fill(number.negative && !text.IsZero() ? kNegativeNumberPatterns[negativeOrder] : "n");
+  return ReturnText(text.Text(), out, cchMax);
 }
 
 int GetCurrencyFormat(LCID lcid, DWORD flags, const char* value, const CURRENCYFMT* format,
@@ -265,12 +301,13 @@ int GetCurrencyFormat(LCID lcid, DWORD flags, const char* value, const CURRENCYF
     return Fail(error);
   }
   const win_detail::LocaleFormats& own = locale->formats;
-  const NumberGrouping grouping(format ? format->Grouping : 0);  // for a format only
+  NumberGrouping grouping;  // read for a format only
   Layout layout;
   UINT negativeOrder = 0;
   UINT positiveOrder = 0;
   std::string_view symbol;
   if (format) {
+    grouping = NumberGrouping(format->Grouping);
     layout = FormatLayout(*format, grouping);
     negativeOrder = format->NegativeOrder;
     positiveOrder = format->PositiveOrder;
@@ -286,12 +323,11 @@ int GetCurrencyFormat(LCID lcid, DWORD flags, const char* value, const CURRENCYF
     return Fail(ERROR_INVALID_PARAMETER);
   }
 
-  // Rounding copies the digits, so `value` may even be the text of `out`.
-  const RoundedNumber rounded = Round(number, layout.digits);
-  const bool negative = number.negative && !rounded.isZero;
-  const char* pattern = negative ? kNegativeCurrencyPatterns[negativeOrder]
-                                 : kPositiveCurrencyPatterns[positiveOrder];
-  return ReturnBuilt(out, cchMax, [&](std::string* text) {
-    AppendFilled(pattern, rounded, layout, symbol, own.negativeSign, text);
-  });
+  // The text is built apart from `out`, so `value` may even be the text of
+  // `out`.
+  NumberText text(number, layout, symbol, own.negativeSign);
+  const bool negative = number.negative && !text.IsZero();
+  text.Fill(negative ? kNegativeCurrencyPatterns[negativeOrder]
+                     : kPositiveCurrencyPatterns[positiveOrder]);
+  return ReturnText(text.Text(), out, cchMax);
 }

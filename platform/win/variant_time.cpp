@@ -7,7 +7,7 @@
 #include "platform/win/locale.h"
 
 using win_detail::CivilFromDays;
-using win_detail::DayOfWeek;
+using win_detail::DayOfWeekOfDays;
 using win_detail::DaysFromCivil;
 using win_detail::DaysInMonth;
 
@@ -17,7 +17,7 @@ constexpr int64_t kSecondsPerDay = 86400;
 constexpr WORD kMinYear = 100;
 constexpr WORD kMaxYear = 9999;
 
-int64_t SerialEpoch() { return DaysFromCivil(1899, 12, 30); }
+constexpr int64_t kSerialEpoch = DaysFromCivil(1899, 12, 30);
 
 }  // namespace
 
@@ -29,7 +29,7 @@ bool SystemTimeToVariantTime(const SYSTEMTIME* st, DATE* out) {
     return false;
   }
   // Milliseconds are not kept, as on Windows.
-  const int64_t days = DaysFromCivil(st->wYear, st->wMonth, st->wDay) - SerialEpoch();
+  const int64_t days = DaysFromCivil(st->wYear, st->wMonth, st->wDay) - kSerialEpoch;
   const double time =
       static_cast<double>(st->wHour * 3600 + st->wMinute * 60 + st->wSecond) / kSecondsPerDay;
   *out = days >= 0 ? static_cast<double>(days) + time : static_cast<double>(days) - time;
@@ -42,9 +42,13 @@ bool VariantTimeToSystemTime(DATE d, SYSTEMTIME* out) {
   constexpr double kFirst = -657434.0;
   constexpr double kLastExclusive = 2958466.0;
   if (d <= kFirst - 1.0 || d >= kLastExclusive) return false;
-  const double whole = std::trunc(d);
-  int64_t days = static_cast<int64_t>(whole);
-  int64_t seconds = std::llround(std::fabs(d - whole) * kSecondsPerDay);
+  // The whole days and the seconds into the day rounded half up, by
+  // conversions rather than trunc and llround calls: in this range they are
+  // exact (a number less its whole part is representable).
+  int64_t days = static_cast<int64_t>(d);
+  const double secondsIn = std::fabs(d - static_cast<double>(days)) * kSecondsPerDay;
+  int64_t seconds = static_cast<int64_t>(secondsIn);
+  if (secondsIn - static_cast<double>(seconds) >= 0.5) ++seconds;
   if (seconds >= kSecondsPerDay) {  // rounded up into the next day
     seconds -= kSecondsPerDay;
     ++days;
@@ -52,12 +56,13 @@ bool VariantTimeToSystemTime(DATE d, SYSTEMTIME* out) {
   int64_t year = 0;
   unsigned month = 0;
   unsigned day = 0;
-  CivilFromDays(days + SerialEpoch(), &year, &month, &day);
+  const int64_t civilDays = days + kSerialEpoch;
+  CivilFromDays(civilDays, &year, &month, &day);
   if (year < kMinYear || year > kMaxYear) return false;
   out->wYear = static_cast<WORD>(year);
   out->wMonth = static_cast<WORD>(month);
   out->wDay = static_cast<WORD>(day);
-  out->wDayOfWeek = static_cast<WORD>(DayOfWeek(year, month, day));
+  out->wDayOfWeek = static_cast<WORD>(DayOfWeekOfDays(civilDays));
   out->wHour = static_cast<WORD>(seconds / 3600);
   out->wMinute = static_cast<WORD>(seconds / 60 % 60);
   out->wSecond = static_cast<WORD>(seconds % 60);

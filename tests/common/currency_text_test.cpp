@@ -46,4 +46,16 @@ TEST(CurrencyText, StaysWithinItsRoom) {
   EXPECT_FALSE(FormatCurrencyText(std::string(60, '9')).empty());
 }
 
+TEST(CurrencyText, LongInputsLoseTheirSeparators) {
+  SetUserDefaultLocale(LCID_ZH_CN);
+  // 139 characters that read as seventy ones.
+  std::string input = "1";
+  for (int i = 0; i < 69; ++i) input += ",1";
+  std::string expected;
+  ASSERT_GT(GetCurrencyFormat(LCID_ZH_CN, 0, std::string(70, '1').c_str(), nullptr, &expected, 128),
+            0);
+  EXPECT_EQ(FormatCurrencyText(input), expected);
+  EXPECT_EQ(FormatCurrencyText(input + ".5"), expected.substr(0, expected.size() - 3) + ".50");
+}
+
 }  // namespace

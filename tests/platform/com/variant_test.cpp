@@ -152,6 +152,7 @@ TEST_F(VariantTest, NumbersToText) {
       {"CY negative fraction", Variant(Cy("-0.25")), VT_BSTR, S_OK, "BSTR:-0.25"},
       {"CY zero", Variant(Cy("0")), VT_BSTR, S_OK, "BSTR:0"},
       {"CY inner zero decimal", Variant(Cy("1.05")), VT_BSTR, S_OK, "BSTR:1.05"},
+      {"CY three decimals", Variant(Cy("-7.125")), VT_BSTR, S_OK, "BSTR:-7.125"},
       {"CY one ten-thousandth", Variant(Cy("-0.0001")), VT_BSTR, S_OK, "BSTR:-0.0001"},
       {"CY most negative", Variant(CY{std::numeric_limits<int64_t>::min()}), VT_BSTR, S_OK,
        "BSTR:-922337203685477.5808"},

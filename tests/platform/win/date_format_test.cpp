@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/win/locale.h"
 
@@ -90,6 +91,41 @@ TEST(DateFormatTest, BufferCountsCharacters) {
   EXPECT_EQ(out, "");
   EXPECT_EQ(GetDateFormat(LCID_ZH_CN, DATE_LONGDATE, &st, nullptr, &out, 10), 10);
   EXPECT_EQ(out, "2024年3月5日");
+}
+
+TEST(DateFormatTest, LongTextsCountTheirCharacters) {
+  const SYSTEMTIME st = At(2024, 3, 5);
+  struct Case {
+    LCID lcid;
+    std::string picture;
+    std::string expected;
+    int characters;
+  };
+  std::string longGerman;  // 360 bytes, past the room kept on the stack
+  for (int i = 0; i < 60; ++i) longGerman += "März ";
+  const Case cases[] = {
+      {LCID_ZH_CN, "MMMM", "三月", 2},  // fewer than eight bytes
+      {LCID_ZH_CN, "dddd MMMM", "星期二 三月", 6},
+      {LCID_DE_DE, "dddd, d. MMMM yyyy 'ü'", "Dienstag, 5. März 2024 ü", 24},
+      {LCID_DE_DE,
+       [] {
+         std::string picture;
+         for (int i = 0; i < 60; ++i) picture += "MMMM ";
+         return picture;
+       }(),
+       longGerman, 300},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    EXPECT_EQ(GetDateFormat(c.lcid, 0, &st, c.picture.c_str(), nullptr, 0), c.characters + 1)
+        << c.expected;
+    EXPECT_EQ(GetDateFormat(c.lcid, 0, &st, c.picture.c_str(), &out, c.characters), 0)
+        << c.expected;
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(GetDateFormat(c.lcid, 0, &st, c.picture.c_str(), &out, c.characters + 1),
+              c.characters + 1);
+    EXPECT_EQ(out, c.expected);
+  }
 }
 
 TEST(DateFormatTest, PictureMayBeTheResultsOwnText) {
@@ -182,8 +218,19 @@ TEST(VariantTimeTest, RoundsToTheNearestSecond) {
 
 TEST(VariantTimeTest, DayOfWeekAndRefusals) {
   SYSTEMTIME st{};
-  ASSERT_TRUE(VariantTimeToSystemTime(45356.0, &st));  // 2024-03-05
-  EXPECT_EQ(st.wDayOfWeek, 2);                         // Tuesday
+  // Sunday is 0; the days before 1970-01-01 count back through the week too.
+  const std::pair<DATE, WORD> weekdays[] = {
+      {45356.0, 2},    // 2024-03-05, Tuesday
+      {25569.0, 4},    // 1970-01-01, Thursday
+      {25568.75, 3},   // 1969-12-31, Wednesday
+      {0.0, 6},        // 1899-12-30, Saturday
+      {-657434.0, 5},  // 100-01-01, Friday
+      {2958465.5, 5},  // 9999-12-31, Friday
+  };
+  for (const auto& [serial, weekday] : weekdays) {
+    ASSERT_TRUE(VariantTimeToSystemTime(serial, &st)) << serial;
+    EXPECT_EQ(st.wDayOfWeek, weekday) << serial;
+  }
   for (DATE bad : {2958466.0, -657435.0, std::nan("")}) {
     EXPECT_FALSE(VariantTimeToSystemTime(bad, &st)) << bad;
   }

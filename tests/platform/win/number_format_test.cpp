@@ -134,10 +134,28 @@ TEST(NumberFormatTest, GroupingDigitsLeadingZeroAndSeparators) {
       {{0, 0, 3, ".", ",", 1}, "0.4", "0"},
       {{9, 1, 3, ".", ",", 1}, "1.1234567895", "1.123456790"},
       {{2, 1, 3, "<dec>", "'", 1}, "12345.678", "12'345<dec>68"},  // longer separators
+      // A carry through every digit makes a new group.
+      {{2, 0, 32, ".", ",", 1}, "99999.995", "1,00,000.00"},
+      {{1, 1, 3, "·", " ", 1}, "999999.96", "1 000 000·0"},  // narrow spaces
+      {{0, 1, 3, ".", ",", 1}, "-0.4", "0"},                 // rounds to zero: no sign
+      {{0, 1, 3, ".", ",", 1}, "-0.5", "-1"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Number(c.value, c.format), c.expected) << c.value << " " << c.format.Grouping;
   }
+}
+
+TEST(CurrencyFormatTest, LongValuesKeepEveryDigit) {
+  // Sixty nines that round up to 1 and sixty zeros, in twenty groups.
+  const std::string value = std::string(60, '9') + ".995";
+  std::string expected = "¥1";
+  for (int i = 0; i < 20; ++i) expected += ",000";
+  expected += ".00";
+  std::string out;
+  EXPECT_EQ(GetCurrencyFormat(LCID_ZH_CN, 0, value.c_str(), nullptr, &out, 200), 86);
+  EXPECT_EQ(out, expected);
+  EXPECT_EQ(GetCurrencyFormat(LCID_ZH_CN, 0, ("-" + value).c_str(), nullptr, &out, 200), 87);
+  EXPECT_EQ(out, "¥-" + expected.substr(2));
 }
 
 TEST(NumberFormatTest, BadFormatFieldsAndFlagsAreRefused) {
