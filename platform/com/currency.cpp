@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/com/variant.h"
+#include "platform/com/variant_text.h"
 
 namespace {
 
@@ -39,22 +40,7 @@ CY CurrencyFromDouble(double d) {
 
 double CurrencyToDouble(CY c) { return double(c.int64) / double(kScale); }
 
-std::string CurrencyToPlainText(CY c) {
-  const bool negative = c.int64 < 0;
-  // The magnitude as unsigned, so that the most negative value works too.
-  uint64_t magnitude = negative ? uint64_t(0) - uint64_t(c.int64) : uint64_t(c.int64);
-  uint64_t whole = magnitude / kScale;
-  uint64_t frac = magnitude % kScale;
-  std::string s = negative ? "-" : "";
-  s += std::to_string(whole);
-  if (frac) {
-    std::string digits = std::to_string(frac);
-    digits.insert(0, 4 - digits.size(), '0');
-    while (digits.back() == '0') digits.pop_back();
-    s += "." + digits;
-  }
-  return s;
-}
+std::string CurrencyToPlainText(CY c) { return variant_text::CurrencyTextWith(c, "."); }
 
 bool CurrencyFromPlainText(const std::string& text, CY* out) {
   if (!out) return false;

@@ -235,8 +235,9 @@ std::string DoubleToText(double d, int significantDigits) {
   return result;
 }
 
-std::string CurrencyToText(CY c) {
-  // CurrencyToPlainText's form, written at once with the locale's separator.
+std::string CurrencyToText(CY c) { return CurrencyTextWith(c, DecimalSeparator()); }
+
+std::string CurrencyTextWith(CY c, std::string_view decimalSeparator) {
   const bool negative = c.int64 < 0;
   // The magnitude as unsigned, so that the most negative value works too.
   const uint64_t magnitude = negative ? uint64_t(0) - uint64_t(c.int64) : uint64_t(c.int64);
@@ -252,7 +253,7 @@ std::string CurrencyToText(CY c) {
                               : frac % 100 != 0  ? 3
                               : frac % 1000 != 0 ? 2
                                                  : 1;
-  const std::string_view sep = decimalCount ? DecimalSeparator() : std::string_view();
+  const std::string_view sep = decimalCount ? decimalSeparator : std::string_view();
   // Sized at once and filled in place.
   std::string text(size_t(negative) + wholeDigits.size() + sep.size() + decimalCount, '\0');
   char* p = text.data();

@@ -26,6 +26,8 @@ HRESULT TextToDate(std::string_view text, DATE* out);
 std::string DoubleToText(double d, int significantDigits);
 // The exact currency value with the locale's decimal separator.
 std::string CurrencyToText(CY c);
+// The same with `decimalSeparator` (written only when there are decimals).
+std::string CurrencyTextWith(CY c, std::string_view decimalSeparator);
 // The locale's short date; with " " and the locale's time when the time of
 // day is not zero; the time alone for a time without a date (serial 0).
 bool DateToText(DATE d, std::string* out);
