@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/com/variant.h"
 #include "platform/win/locale.h"
 
 namespace {
@@ -51,7 +52,21 @@ std::string MonetarySeparator(LCTYPE type) {
 }  // namespace
 
 CurrencySeparators ReadCurrencySeparators() {
-  return {MonetarySeparator(LOCALE_SMONDECIMALSEP), MonetarySeparator(LOCALE_SMONTHOUSANDSEP)};
+  CurrencySeparators separators{MonetarySeparator(LOCALE_SMONDECIMALSEP),
+                                MonetarySeparator(LOCALE_SMONTHOUSANDSEP)};
+  // An amount's text is a sign, digits and the number decimal separator
+  // (a point when the locale has none). It reads back as the plain decimal
+  // when that separator is the monetary one and the thousands separator,
+  // dropped first, is none of those characters.
+  std::string numberDecimal;
+  if (GetLocaleInfo(LOCALE_USER_DEFAULT_ID, LOCALE_SDECIMAL, &numberDecimal, kSeparatorRoom) == 0)
+    return separators;
+  if (numberDecimal.empty()) numberDecimal = ".";
+  const std::string& thousands = separators.thousands;
+  separators.amountTextReadsPlain =
+      numberDecimal == separators.decimal && thousands != separators.decimal &&
+      (thousands.size() != 1 || (thousands[0] != '-' && (thousands[0] < '0' || thousands[0] > '9')));
+  return separators;
 }
 
 std::string FormatCurrencyText(std::string number) {
@@ -92,4 +107,18 @@ std::string FormatCurrencyText(std::string number, const CurrencySeparators& sep
   if (GetCurrencyFormat(LOCALE_USER_DEFAULT_ID, 0, plain, nullptr, &number, kCurrencyRoom) == 0)
     return {};
   return number;
+}
+
+std::string FormatCurrencyAmount(CY amount, const CurrencySeparators& separators) {
+  if (!separators.amountTextReadsPlain) {
+    const Variant value(amount);
+    std::string text;
+    if (FAILED(VariantToText(&value, 0, &text))) return {};
+    return FormatCurrencyText(std::move(text), separators);
+  }
+  std::string formatted;
+  if (GetCurrencyFormat(LOCALE_USER_DEFAULT_ID, 0, CurrencyToPlainText(amount).c_str(), nullptr,
+                        &formatted, kCurrencyRoom) == 0)
+    return {};
+  return formatted;
 }

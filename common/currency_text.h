@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "platform/com/types.h"
+
 // Reads `number` the local way (monetary thousands separators dropped, the
 // monetary decimal separator taken as the point; leading white space
 // ignored) and formats it with the user's default currency format. Empty
@@ -13,9 +15,17 @@ std::string FormatCurrencyText(std::string number);
 struct CurrencySeparators {
   std::string decimal;
   std::string thousands;
+  // Whether an amount's text in the locale (its number decimal separator)
+  // reads back through these separators as the amount's plain decimal.
+  bool amountTextReadsPlain = false;
 };
 CurrencySeparators ReadCurrencySeparators();
 
 // FormatCurrencyText with separators read before, for a caller that formats
 // many values under one locale.
 std::string FormatCurrencyText(std::string number, const CurrencySeparators& separators);
+
+// FormatCurrencyText of an amount's text in the user's locale. Where that
+// text reads back as the plain decimal, the plain decimal is formatted
+// straight away, without the text and its reading.
+std::string FormatCurrencyAmount(CY amount, const CurrencySeparators& separators);

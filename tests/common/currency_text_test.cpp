@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "platform/com/variant.h"
 #include "platform/win/locale.h"
 
 namespace {
@@ -59,3 +62,30 @@ TEST(CurrencyText, LongInputsLoseTheirSeparators) {
 }
 
 }  // namespace
+
+// An amount's currency text is the text of its locale text, read back; made
+// straight from the amount where that reading gives the plain decimal, and
+// the long way where the separators say it would not.
+TEST(CurrencyText, AnAmountFormatsAsItsLocaleText) {
+  const int64_t amounts[] = {0,      5000,        12345000,  -12345678, 1,
+                             -1,     99999999999, 1000000000000000000LL,
+                             INT64_MIN, INT64_MAX};
+  for (LCID locale : {LCID_ZH_CN, LCID_EN_US, LCID_DE_DE}) {
+    ASSERT_TRUE(SetUserDefaultLocale(locale));
+    CurrencySeparators separators = ReadCurrencySeparators();
+    EXPECT_TRUE(separators.amountTextReadsPlain) << locale;
+    for (int64_t units : amounts) {
+      const CY amount{units};
+      const Variant value(amount);
+      std::string text;
+      ASSERT_EQ(VariantToText(&value, 0, &text), S_OK);
+      const std::string expected = FormatCurrencyText(text, separators);
+      EXPECT_EQ(FormatCurrencyAmount(amount, separators), expected) << locale << " " << units;
+      separators.amountTextReadsPlain = false;
+      EXPECT_EQ(FormatCurrencyAmount(amount, separators), expected) << locale << " " << units;
+      separators.amountTextReadsPlain = true;
+    }
+  }
+  SetUserDefaultLocale(LCID_ZH_CN);
+  EXPECT_EQ(FormatCurrencyAmount(CY{12345000}, ReadCurrencySeparators()), "¥1,234.50");
+}
