@@ -42,10 +42,12 @@ void AppendValueText(const Variant& value, bool currencyColumn,
   std::string_view text;
   if (value.vt == VT_BSTR && !currencyColumn) {
     text = std::string_view(value.bstrVal ? value.bstrVal : "", SysStringLen(value.bstrVal));
+  } else if (value.vt == VT_CY) {
+    converted = FormatCurrencyAmount(value.cyVal, separators);
+    text = converted;
   } else {
     if (!value.ToString(&converted)) return;
-    if (currencyColumn || value.vt == VT_CY)
-      converted = FormatCurrencyText(std::move(converted), separators);
+    if (currencyColumn) converted = FormatCurrencyText(std::move(converted), separators);
     text = converted;
   }
   while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
@@ -95,8 +97,13 @@ int ColumnOf(std::span<const std::string> fields, std::string_view column) {
 struct ZoneCtrl::FillFields {
   explicit FillFields(std::span<const std::string> columnFields)
       : guid(kGuidField), separators(ReadCurrencySeparators()) {
-    for (const std::string& field : columnFields) {
-      names.emplace_back(field.empty() ? Bstr() : Bstr(field));
+    for (size_t i = 0; i < columnFields.size(); ++i) {
+      const std::string& field = columnFields[i];
+      // A field shown twice is read once: its later columns show the value
+      // of the first.
+      const int first = ColumnOf(columnFields.first(i), field);
+      sameAs.push_back(first);
+      names.emplace_back(field.empty() || first >= 0 ? Bstr() : Bstr(field));
       currency.push_back(!field.empty() && IsCurrencyColumn(field));
     }
     guidColumn = ColumnOf(columnFields, kGuidField);
@@ -108,7 +115,10 @@ struct ZoneCtrl::FillFields {
 
   Bstr guid;
   int guidColumn = -1;      // the column that holds the GUID, or -1
-  std::vector<Bstr> names;  // one per column; null where the column shows nothing
+  // One per column; null where the column shows nothing or shows the value
+  // of the earlier column `sameAs` names (-1 for none).
+  std::vector<Bstr> names;
+  std::vector<int> sameAs;
   std::vector<bool> currency;
   // Per amount of the totals, the column that holds it (or -1) and, where no
   // column does, the name it is read by.
@@ -156,6 +166,8 @@ void ZoneCtrl::ReadRow(IHostContactResult* result, const FillFields& fields,
       Variant& value = (*values)[i];
       value = FieldOf(result, fields.names[i]);
       AppendValueText(value, fields.currency[i], fields.separators, row);
+    } else if (const int first = fields.sameAs[i]; first >= 0) {
+      AppendValueText((*values)[size_t(first)], fields.currency[i], fields.separators, row);
     }
     row->Append('|');
   }

@@ -44,6 +44,19 @@ TEST_F(ListRowsTest, ValuesAreShownAsTheLocaleWritesThem) {
                     }));
 }
 
+TEST_F(ListRowsTest, AFieldShownTwiceShowsTheSameValueInBothColumns) {
+  ShowColumns({"0||   FH |GUID", "15|额|RaZ    3|Revenue", "15|阶段|LaZ   |Phase",
+               "0||   FH |guid", "15|额|RaZ    3|REVENUE"});
+  AddRecord(1, 10, {{"Revenue", "1234.5"}, {"Phase", "'签约'"}});
+  AddRecord(2, 10, {{"Revenue", "NULL"}});
+  LoadContact(10);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{
+                        RecordGuid(1) + "|¥1,234.50|签约|" + RecordGuid(1) + "|¥1,234.50|",
+                        RecordGuid(2) + "|||" + RecordGuid(2) + "||",
+                    }));
+  EXPECT_EQ(Ctrl().Total("Revenue").int64, 1234 * 10000 + 5000) << "summed once";
+}
+
 TEST_F(ListRowsTest, AmountsFollowTheUserLocale) {
   ShowColumns({"0||   FH |GUID", "15|额|RaZ    3|Revenue"});
   ASSERT_TRUE(SetUserDefaultLocale(LCID_DE_DE));
