@@ -5,6 +5,7 @@
 #include "common/ascii_text.h"
 #include "common/currency_text.h"
 #include "platform/tlx/locale_parse.h"
+#include "platform/tlx/row_bars.h"
 #include "zone/zone_ctrl.h"
 
 namespace {
@@ -51,7 +52,7 @@ void AppendValueText(const Variant& value, bool currencyColumn,
     text = converted;
   }
   while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
-  for (size_t at = text.find('|'); at != std::string_view::npos; at = text.find('|')) {
+  for (size_t at = FindBar(text); at != std::string_view::npos; at = FindBar(text)) {
     row->Append(text.substr(0, at));
     row->Append(kBarInValue);
     text.remove_prefix(at + 1);

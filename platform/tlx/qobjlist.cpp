@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/tlx/row_bars.h"
 #include "platform/tlx/string_array.h"
 
 namespace {
@@ -32,7 +33,6 @@ CQObjList::RowText::RowText(std::string_view text) {
   if (text.size() > std::numeric_limits<uint32_t>::max())
     throw std::length_error("CQObjList: row text too long");
   const char* const begin = text.data();
-  const char* const end = begin + text.size();
   // A value ends at each "|", and at the end of a text not closed by one.
   size_t values = size_t(std::count(text.begin(), text.end(), '|'));
   if (text.back() != '|') ++values;
@@ -41,11 +41,11 @@ CQObjList::RowText::RowText(std::string_view text) {
   block_[0] = uint32_t(text.size());
   block_[1] = uint32_t(values);
   uint32_t* ends = block_.get() + kHeaderWords;
-  for (const char* p = begin; p < end;) {
-    const void* bar = std::memchr(p, '|', size_t(end - p));
-    const char* valueEnd = bar ? static_cast<const char*>(bar) : end;
-    *ends++ = uint32_t(valueEnd - begin);
-    p = valueEnd + 1;
+  for (size_t from = 0; from < text.size();) {
+    const size_t bar = FindBar(text, from);
+    const size_t valueEnd = bar == std::string_view::npos ? text.size() : bar;
+    *ends++ = uint32_t(valueEnd);
+    from = valueEnd + 1;
   }
   std::memcpy(block_.get() + kHeaderWords + values, begin, text.size());
 }
