@@ -15,12 +15,6 @@ bool IsKnownType(VARTYPE vt) {
 
 }  // namespace
 
-void VariantInit(VARIANT* v) {
-  if (!v) return;
-  std::memset(static_cast<void*>(v), 0, sizeof(VARIANT));
-  v->vt = VT_EMPTY;
-}
-
 HRESULT VariantClear(VARIANT* v) {
   if (!v) return E_INVALIDARG;
   if (!IsKnownType(v->vt)) return DISP_E_BADVARTYPE;

@@ -61,7 +61,11 @@ using VARIANTARG = VARIANT;
 constexpr USHORT VARIANT_NOVALUEPROP = 0x01;
 constexpr USHORT VARIANT_ALPHABOOL = 0x02;  // BOOL to text as "True"/"False"
 
-PLATFORM_API void VariantInit(VARIANT* v);
+// Empties a VARIANT without freeing what it held (VT_EMPTY is 0). Inline:
+// every out parameter starts with it.
+inline void VariantInit(VARIANT* v) {
+  if (v) std::memset(static_cast<void*>(v), 0, sizeof(VARIANT));
+}
 // Frees an owned BSTR, releases an owned interface; leaves VT_EMPTY.
 PLATFORM_API HRESULT VariantClear(VARIANT* v);
 PLATFORM_API HRESULT VariantCopy(VARIANT* dst, const VARIANT* src);
