@@ -51,8 +51,9 @@ struct RetireCount {
   }
 };
 
-void CountLive(long change) {
-  ThreadCount& mine = threadCount;
+// Registers the thread's count on its first string, or counts into the total
+// once the thread's own count was retired.
+[[gnu::noinline]] void CountLiveFirstOrLast(ThreadCount& mine, long change) {
   if (!mine.registered) {
     mine.registered = true;
     Counts& counts = AllCounts();
@@ -64,6 +65,12 @@ void CountLive(long change) {
     AllCounts().retired.fetch_add(change);
     return;
   }
+  mine.live.store(mine.live.load(std::memory_order_relaxed) + change, std::memory_order_relaxed);
+}
+
+inline void CountLive(long change) {
+  ThreadCount& mine = threadCount;
+  if (!mine.registered || mine.ended) return CountLiveFirstOrLast(mine, change);
   mine.live.store(mine.live.load(std::memory_order_relaxed) + change, std::memory_order_relaxed);
 }
 
