@@ -14,30 +14,41 @@
 namespace hostapp {
 namespace {
 
-Variant TextValue(sqlite3_value* stored) {
+// Each value is written into the caller's VARIANT field by field: it is
+// read back at once, and a VARIANT built elsewhere and copied in would be
+// read before its parts have settled.
+void SetText(sqlite3_value* stored, VARIANT* out) {
   const char* text = reinterpret_cast<const char*>(sqlite3_value_text(stored));
   const int bytes = sqlite3_value_bytes(stored);
-  Variant value;
-  value.vt = VT_BSTR;
-  value.bstrVal = SysAllocStringLen(text ? text : "", UINT(bytes));
-  return value;
+  out->vt = VT_BSTR;
+  out->bstrVal = SysAllocStringLen(text ? text : "", UINT(bytes));
+}
+
+void SetLongOrDouble(sqlite3_int64 v, VARIANT* out) {
+  if (v >= std::numeric_limits<LONG>::min() && v <= std::numeric_limits<LONG>::max()) {
+    out->vt = VT_I4;
+    out->lVal = LONG(v);
+  } else {
+    out->vt = VT_R8;
+    out->dblVal = double(v);
+  }
 }
 
 // The value as SQLite holds it, for expression columns.
-Variant NaturalValue(sqlite3_value* stored, int storage) {
+void SetNatural(sqlite3_value* stored, int storage, VARIANT* out) {
   switch (storage) {
     case SQLITE_NULL:
-      return Variant::Null();
-    case SQLITE_INTEGER: {
-      const sqlite3_int64 v = sqlite3_value_int64(stored);
-      if (v >= std::numeric_limits<LONG>::min() && v <= std::numeric_limits<LONG>::max())
-        return Variant(LONG(v));
-      return Variant(double(v));
-    }
+      out->vt = VT_NULL;
+      return;
+    case SQLITE_INTEGER:
+      SetLongOrDouble(sqlite3_value_int64(stored), out);
+      return;
     case SQLITE_FLOAT:
-      return Variant(sqlite3_value_double(stored));
+      out->vt = VT_R8;
+      out->dblVal = sqlite3_value_double(stored);
+      return;
     default:
-      return TextValue(stored);
+      SetText(stored, out);
   }
 }
 
@@ -45,51 +56,76 @@ bool IsNumeric(int storage) { return storage == SQLITE_INTEGER || storage == SQL
 
 }  // namespace
 
-Variant ReadColumnValue(sqlite3_stmt* stmt, int i, ColumnType type) {
+void ReadColumnValueInto(sqlite3_stmt* stmt, int i, ColumnType type, VARIANT* out) {
+  VariantInit(out);
   // The column's value is taken once and read through the value functions:
   // each column function would look the column up again. The connection is
   // used by one thread at a time, so the unprotected value is safe to read.
   sqlite3_value* const stored = sqlite3_column_value(stmt, i);
   const int storage = sqlite3_value_type(stored);
-  if (storage == SQLITE_NULL) return Variant::Null();
+  if (storage == SQLITE_NULL) {
+    out->vt = VT_NULL;
+    return;
+  }
   switch (type) {
     case ColumnType::kText:
     case ColumnType::kMemo:
     case ColumnType::kGuid:
-      return TextValue(stored);
+      SetText(stored, out);
+      return;
     case ColumnType::kDate:
-      if (IsNumeric(storage)) return Variant::Date(sqlite3_value_double(stored));
-      break;
+      if (!IsNumeric(storage)) break;
+      out->vt = VT_DATE;
+      out->date = sqlite3_value_double(stored);
+      return;
     case ColumnType::kCurrency:
       if (IsNumeric(storage)) {
         const double d = sqlite3_value_double(stored);
-        if (std::fabs(d) < 9.2e14) return Variant(CurrencyFromDouble(d));
+        if (std::fabs(d) >= 9.2e14) break;
+        out->vt = VT_CY;
+        out->cyVal = CurrencyFromDouble(d);
+        return;
       }
       break;
     case ColumnType::kYesNo:
-      if (IsNumeric(storage)) return Variant::Bool(sqlite3_value_double(stored) != 0);
-      break;
+      if (!IsNumeric(storage)) break;
+      out->vt = VT_BOOL;
+      out->boolVal = sqlite3_value_double(stored) != 0 ? VARIANT_TRUE : VARIANT_FALSE;
+      return;
     case ColumnType::kShort:
       if (storage == SQLITE_INTEGER) {
         const sqlite3_int64 v = sqlite3_value_int64(stored);
-        if (v >= -32768 && v <= 32767) return Variant(SHORT(v));
+        if (v < -32768 || v > 32767) break;
+        out->vt = VT_I2;
+        out->iVal = SHORT(v);
+        return;
       }
       break;
     case ColumnType::kLong:
       if (storage == SQLITE_INTEGER) {
         const sqlite3_int64 v = sqlite3_value_int64(stored);
-        if (v >= std::numeric_limits<LONG>::min() && v <= std::numeric_limits<LONG>::max())
-          return Variant(LONG(v));
+        if (v < std::numeric_limits<LONG>::min() || v > std::numeric_limits<LONG>::max()) break;
+        out->vt = VT_I4;
+        out->lVal = LONG(v);
+        return;
       }
       break;
     case ColumnType::kDouble:
-      if (IsNumeric(storage)) return Variant(sqlite3_value_double(stored));
-      break;
+      if (!IsNumeric(storage)) break;
+      out->vt = VT_R8;
+      out->dblVal = sqlite3_value_double(stored);
+      return;
     case ColumnType::kNone:
       break;
   }
   // A value that does not fit its column's type is given as it is stored.
-  return NaturalValue(stored, storage);
+  SetNatural(stored, storage, out);
+}
+
+Variant ReadColumnValue(sqlite3_stmt* stmt, int i, ColumnType type) {
+  VARIANT value;
+  ReadColumnValueInto(stmt, i, type, &value);
+  return Variant::Adopt(&value);
 }
 
 bool BindColumnValue(sqlite3_stmt* stmt, int index, const VARIANT& v) {

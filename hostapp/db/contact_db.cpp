@@ -242,7 +242,7 @@ const Variant& DbCursor::Value(size_t i) const {
 HRESULT DbCursor::CopyValue(size_t i, VARIANT* out) const {
   if (i < current_.size() && onStatementRow_ && !loaded_[i]) {
     // Reading it again gives the same value: the statement keeps its row.
-    *out = ReadColumnValue(stmt_, int(i) + (hasKey_ ? 1 : 0), columns_[i].type).Detach();
+    ReadColumnValueInto(stmt_, int(i) + (hasKey_ ? 1 : 0), columns_[i].type, out);
     return S_OK;
   }
   VariantInit(out);
