@@ -61,7 +61,7 @@ CurrencySeparators ReadCurrencySeparators() {
   std::string numberDecimal;
   if (GetLocaleInfo(LOCALE_USER_DEFAULT_ID, LOCALE_SDECIMAL, &numberDecimal, kSeparatorRoom) == 0)
     return separators;
-  if (numberDecimal.empty()) numberDecimal = ".";
+  if (numberDecimal.empty()) numberDecimal.push_back('.');
   const std::string& thousands = separators.thousands;
   separators.amountTextReadsPlain =
       numberDecimal == separators.decimal && thousands != separators.decimal &&
