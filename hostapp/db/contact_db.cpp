@@ -26,24 +26,6 @@ bool Fail(std::string* error, const std::string& why) {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
 
-// Byte equality of two short texts, compared eight bytes at a time in
-// place: a library call costs more than the compare of a field name.
-bool SameBytes(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  const char* p = a.data();
-  const char* q = b.data();
-  size_t n = a.size();
-  for (; n >= 8; n -= 8, p += 8, q += 8) {
-    uint64_t x, y;
-    std::memcpy(&x, p, 8);
-    std::memcpy(&y, q, 8);
-    if (x != y) return false;
-  }
-  for (; n > 0; --n)
-    if (*p++ != *q++) return false;
-  return true;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -216,9 +198,7 @@ int DbCursor::IndexOfName(std::string_view name) const {
   return found == columnIndex_.end() ? -1 : found->second;
 }
 
-int DbCursor::FindColumn(std::string_view name) const {
-  if (recentNext_ < recent_.size() && SameBytes(recent_[recentNext_].name, name))
-    return recent_[recentNext_++].column;
+int DbCursor::FindAndLearnColumn(std::string_view name) const {
   const int column = IndexOfName(name);
   // The reads of the first row are learnt, a few more names than columns.
   if (rowsRead_ <= 1 && recent_.size() < columns_.size() + 8) {
@@ -239,12 +219,7 @@ const Variant& DbCursor::Value(size_t i) const {
   return current_[i];
 }
 
-HRESULT DbCursor::CopyValue(size_t i, VARIANT* out) const {
-  if (i < current_.size() && onStatementRow_ && !loaded_[i]) {
-    // Reading it again gives the same value: the statement keeps its row.
-    ReadColumnValueInto(stmt_, int(i) + (hasKey_ ? 1 : 0), columns_[i].type, out);
-    return S_OK;
-  }
+HRESULT DbCursor::CopyReadValue(size_t i, VARIANT* out) const {
   VariantInit(out);
   return VariantCopy(out, &Value(i));
 }

@@ -3,6 +3,7 @@
 // it), with values read back as VARIANTs typed by the columns' declared types.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "hostapp/db/column_type.h"
+#include "hostapp/db/column_values.h"
 #include "platform/com/variant.h"
 
 struct sqlite3;
@@ -44,12 +46,23 @@ class DbCursor {
   ColumnType DeclaredType(size_t i) const { return columns_[i].type; }
   // The first column of that name without regard to case; a "Table." prefix
   // of `name` is ignored. -1 when there is none.
-  int FindColumn(std::string_view name) const;
+  int FindColumn(std::string_view name) const {
+    if (recentNext_ < recent_.size() && SameBytes(recent_[recentNext_].name, name))
+      return recent_[recentNext_++].column;
+    return FindAndLearnColumn(name);
+  }
   // A value of the current row (VT_EMPTY at the end).
   const Variant& Value(size_t i) const;
   // The same value copied into `out` (which is overwritten, not cleared);
   // one not read yet is read from the statement straight into `out`.
-  HRESULT CopyValue(size_t i, VARIANT* out) const;
+  HRESULT CopyValue(size_t i, VARIANT* out) const {
+    if (i < current_.size() && onStatementRow_ && !loaded_[i]) {
+      // Reading it again gives the same value: the statement keeps its row.
+      ReadColumnValueInto(stmt_, int(i) + (hasKey_ ? 1 : 0), columns_[i].type, out);
+      return S_OK;
+    }
+    return CopyReadValue(i, out);
+  }
   // Replaces a value of the current row in memory (after the row was written).
   void SetValue(size_t i, const Variant& v);
   // The rowid of the current row's key table, when the cursor was opened with
@@ -71,6 +84,27 @@ class DbCursor {
 
   // The column of `name` by the name index (no prefix handling).
   int IndexOfName(std::string_view name) const;
+  // CopyValue for a value read before (or a row read ahead).
+  HRESULT CopyReadValue(size_t i, VARIANT* out) const;
+  // FindColumn for a name out of the learnt order.
+  int FindAndLearnColumn(std::string_view name) const;
+  // Byte equality of two short texts, compared eight bytes at a time in
+  // place: a library call costs more than the compare of a field name.
+  static bool SameBytes(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    size_t n = a.size();
+    for (; n >= 8; n -= 8, p += 8, q += 8) {
+      uint64_t x, y;
+      std::memcpy(&x, p, 8);
+      std::memcpy(&y, q, 8);
+      if (x != y) return false;
+    }
+    for (; n > 0; --n)
+      if (*p++ != *q++) return false;
+    return true;
+  }
   // Marks the values of the row the statement is on as not yet read.
   void ArriveOnStatementRow();
   // Reads every value of the current row not read yet.
