@@ -11,8 +11,6 @@ namespace hostapp {
 // The value of result column `i` of the current row, typed by `type`
 // (kNone: by the storage class). SQL NULL gives VT_NULL.
 Variant ReadColumnValue(sqlite3_stmt* stmt, int i, ColumnType type);
-// The same written into `out`, which is overwritten (not cleared).
-void ReadColumnValueInto(sqlite3_stmt* stmt, int i, ColumnType type, VARIANT* out);
 
 // Binds a value in storage form (VT_NULL, VT_EMPTY, VT_BSTR, VT_DATE, VT_CY,
 // VT_BOOL, VT_I2, VT_I4, VT_R8) to parameter `index` (from 1). False for

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "hostapp/db/column_type.h"
-#include "hostapp/db/column_values.h"
+#include "hostapp/db/column_reading.h"
 #include "platform/com/variant.h"
 
 struct sqlite3;
