@@ -5,9 +5,6 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
-#include <limits>
-
 #include "hostapp/db/column_reading.h"
 #include "hostapp/db/contact_db.h"
 #include "hostapp/db/guid_text.h"

@@ -3,7 +3,6 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "hostapp/db/column_values.h"

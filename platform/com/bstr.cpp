@@ -51,26 +51,23 @@ struct RetireCount {
   }
 };
 
-// Registers the thread's count on its first string, or counts into the total
-// once the thread's own count was retired.
-[[gnu::noinline]] void CountLiveFirstOrLast(ThreadCount& mine, long change) {
-  if (!mine.registered) {
-    mine.registered = true;
-    Counts& counts = AllCounts();
-    const std::lock_guard<std::mutex> hold(counts.lock);
-    counts.threads.push_back(&mine);
-    thread_local RetireCount retire PLATFORM_TLS;
-  }
-  if (mine.ended) {
-    AllCounts().retired.fetch_add(change);
-    return;
-  }
-  mine.live.store(mine.live.load(std::memory_order_relaxed) + change, std::memory_order_relaxed);
+// Registers the thread's count on its first string.
+[[gnu::noinline]] void RegisterThreadCount(ThreadCount& mine) {
+  mine.registered = true;
+  Counts& counts = AllCounts();
+  const std::lock_guard<std::mutex> hold(counts.lock);
+  counts.threads.push_back(&mine);
+  thread_local RetireCount retire PLATFORM_TLS;
 }
 
 inline void CountLive(long change) {
   ThreadCount& mine = threadCount;
-  if (!mine.registered || mine.ended) return CountLiveFirstOrLast(mine, change);
+  if (!mine.registered) RegisterThreadCount(mine);
+  if (mine.ended) {
+    // The thread is past its end and its count was retired: into the total.
+    AllCounts().retired.fetch_add(change);
+    return;
+  }
   mine.live.store(mine.live.load(std::memory_order_relaxed) + change, std::memory_order_relaxed);
 }
 
