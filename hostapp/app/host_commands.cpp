@@ -26,7 +26,7 @@ void AddHostCommands(HostSession& s) {
   ScriptInterpreter& script = s.Script();
   auto add = [&script](std::string name, std::string usage, std::string help, size_t minArgs,
                        size_t maxArgs, std::function<void(const Words&)> run,
-                       bool whileModal = false) {
+                       bool whileModal = false, bool freeText = false) {
     ScriptCommand cmd;
     cmd.name = std::move(name);
     cmd.usage = std::move(usage);
@@ -34,6 +34,7 @@ void AddHostCommands(HostSession& s) {
     cmd.minArgs = minArgs;
     cmd.maxArgs = maxArgs;
     cmd.whileModal = whileModal;
+    cmd.freeText = freeText;
     cmd.run = std::move(run);
     script.AddCommand(std::move(cmd));
   };
@@ -46,14 +47,14 @@ void AddHostCommands(HostSession& s) {
         s.NewDatabase(a[0] == "demo");
       });
   add("sql", "sql TEXT", "run a statement (Jet SQL) on the contact database", 1, kFree,
-      [&s](const Words& a) { s.RunSql(JoinWords(a, 0)); });
+      [&s](const Words& a) { s.RunSql(a[0]); }, false, true);
   add("query", "query TEXT", "run a SELECT (Jet SQL) and print each row as row: a|b|...", 1, kFree,
-      [&s](const Words& a) { s.RunQuery(JoinWords(a, 0)); });
+      [&s](const Words& a) { s.RunQuery(a[0]); }, false, true);
   add("user", "user GUID NAME LEVEL [GROUP...]",
       "add the user when new and make them the current user", 3, kFree,
       [&s](const Words& a) { s.AddUser(a[0], a[1], a[2], Words(a.begin() + 3, a.end())); });
   add("filter", "filter [TEXT]", "set the contact set's filter text (none: no filter)", 0, kFree,
-      [&s](const Words& a) { s.SetFilter(JoinWords(a, 0)); });
+      [&s](const Words& a) { s.SetFilter(a.empty() ? "" : a[0]); }, false, true);
   add("register", "register MODULE", "load MODULE.so and call its DllRegisterServer", 1, 1,
       [&s](const Words& a) { s.CallRegistration(a[0], false); });
   add("unregister", "unregister MODULE", "load MODULE.so and call its DllUnregisterServer", 1, 1,
@@ -99,7 +100,7 @@ void AddHostCommands(HostSession& s) {
       [&s](const Words& a) { s.SetTrace(SwitchArgument(a[0], "trace")); }, true);
   add(
       "echo", "echo [TEXT]", "print TEXT", 0, kFree,
-      [&s](const Words& a) { s.Script().Print(JoinWords(a, 0)); }, true);
+      [&s](const Words& a) { s.Script().Print(a.empty() ? "" : a[0]); }, true, true);
   add("answer", "answer yes|no|ok|cancel", "answer the message box or dialog that is open", 1, 1,
       [](const Words&) { throw ScriptError("nothing is open to answer"); });
   add(

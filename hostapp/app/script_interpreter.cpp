@@ -32,9 +32,13 @@ bool ScriptInterpreter::ReadLine(const std::string& raw, Words* words) {
   std::string line = TrimRight(raw);
   // Blank lines are layout: neither echoed nor run.
   if (line.find_first_not_of(" \t") == std::string::npos) return false;
-  Print("> " + line);
+  if (echo_) Print("> " + line);
+  auto freeText = [this](std::string_view word) {
+    const ScriptCommand* cmd = Find(std::string(word));
+    return cmd && cmd->freeText;
+  };
   std::string error;
-  if (!SplitScriptLine(line, words, &error)) {
+  if (!SplitScriptLine(line, freeText, words, &error)) {
     Error(error);
     return false;
   }

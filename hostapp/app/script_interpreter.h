@@ -33,6 +33,8 @@ struct ScriptCommand {
   size_t maxArgs = 0;  // kFreeText: the rest of the line may be any number of words
   // May run while a message box or dialog is open (echo, trace).
   bool whileModal = false;
+  // Takes the rest of its line as written, as one word (sql, echo...).
+  bool freeText = false;
   // Gets the words after the command name; throws ScriptError to fail.
   std::function<void(const Words& args)> run;
 };
@@ -77,6 +79,10 @@ class ScriptInterpreter {
   void Error(const std::string& why);
   bool Failed() const { return failed_; }
 
+  // Whether each line is printed as "> LINE" before it runs (on by default;
+  // off for a person typing at a terminal, who sees the line already).
+  void SetEcho(bool echo) { echo_ = echo; }
+
   // Runs after every top-level line (the host pumps its message queue there).
   void SetAfterLine(std::function<void()> afterLine) { afterLine_ = std::move(afterLine); }
 
@@ -92,6 +98,7 @@ class ScriptInterpreter {
   std::vector<ModalFrame*> open_;
   std::function<void()> afterLine_;
   bool failed_ = false;
+  bool echo_ = true;
 };
 
 }  // namespace hostapp

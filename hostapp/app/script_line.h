@@ -1,5 +1,6 @@
 // Splitting one script line into words.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,20 @@ namespace hostapp {
 // quote.
 bool SplitScriptLine(std::string_view line, std::vector<std::string>* words, std::string* error);
 
+// Tells whether a command word takes the rest of its line as free text.
+using FreeTextCommand = std::function<bool(std::string_view word)>;
+
+// As above, except for a line whose first word `freeText` names: its words
+// are that command word and the text after it as written (double quotes and
+// "#" included, surrounding blanks dropped; no second word when the text is
+// empty). SQL string literals and Jet date literals pass through that way. A
+// text wholly inside one pair of double quotes is unquoted as a quoted word
+// is. A line whose first word starts with "#" is a comment either way.
+bool SplitScriptLine(std::string_view line, const FreeTextCommand& freeText,
+                     std::vector<std::string>* words, std::string* error);
+
 // The words from `first` on, joined by single blanks: the free text that ends
-// a command such as `sql TEXT`.
+// a command such as `exec TAG TEXT`.
 std::string JoinWords(const std::vector<std::string>& words, size_t first);
 
 }  // namespace hostapp

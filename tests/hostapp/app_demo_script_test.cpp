@@ -17,16 +17,23 @@ TEST(DemoScriptTest, EveryLineIsACommandWithFittingWords) {
   HostSession session(out, "", "");
   AddHostCommands(session);
   TextLineSource source(DemoScript());
+  auto find = [&session](std::string_view name) -> const ScriptCommand* {
+    for (const ScriptCommand& c : session.Script().Commands())
+      if (c.name == name) return &c;
+    return nullptr;
+  };
+  auto freeText = [&find](std::string_view word) {
+    const ScriptCommand* cmd = find(word);
+    return cmd && cmd->freeText;
+  };
   std::string line;
   int commands = 0;
   while (source.Next(&line)) {
     Words words;
     std::string error;
-    ASSERT_TRUE(SplitScriptLine(line, &words, &error)) << line << ": " << error;
+    ASSERT_TRUE(SplitScriptLine(line, freeText, &words, &error)) << line << ": " << error;
     if (words.empty()) continue;
-    const ScriptCommand* cmd = nullptr;
-    for (const ScriptCommand& c : session.Script().Commands())
-      if (c.name == words[0]) cmd = &c;
+    const ScriptCommand* cmd = find(words[0]);
     ASSERT_NE(cmd, nullptr) << line;
     size_t args = words.size() - 1;
     EXPECT_GE(args, cmd->minArgs) << line;

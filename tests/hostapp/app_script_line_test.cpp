@@ -48,6 +48,35 @@ TEST(ScriptLineTest, RefusesAnUnclosedQuote) {
   }
 }
 
+// Lines of a command that takes the rest of its line as free text.
+TEST(ScriptLineTest, TakesTheFreeTextOfATextCommandAsWritten) {
+  auto freeText = [](std::string_view word) { return word == "sql" || word == "echo"; };
+  const SplitCase cases[] = {
+      {"sql INSERT INTO T (Name) VALUES (\"华东\")",
+       {"sql", "INSERT INTO T (Name) VALUES (\"华东\")"}},
+      {"sql SELECT * FROM T WHERE D = #2024/3/5#", {"sql", "SELECT * FROM T WHERE D = #2024/3/5#"}},
+      {"  echo\t  two  blanks   kept  \t", {"echo", "two  blanks   kept"}},
+      {"echo a # is text here", {"echo", "a # is text here"}},
+      {"echo \"wholly quoted \\\"inner\\\" \\\\ text\"", {"echo", "wholly quoted \"inner\" \\ text"}},
+      {"echo \"two\" and \"three\"", {"echo", "\"two\" and \"three\""}},
+      {"echo \"open only", {"echo", "\"open only"}},
+      {"echo \"\"", {"echo", ""}},
+      {"echo \"", {"echo", "\""}},
+      {"echo", {"echo"}},
+      {"echo   ", {"echo"}},
+      {"# sql a comment all the same", {}},
+      {"  #echo also a comment", {}},
+      {"exec KVR2 \"[A]\" # not a text command", {"exec", "KVR2", "[A]"}},
+      {"sqlx \"a b\" # other words split", {"sqlx", "a b"}},
+  };
+  for (const SplitCase& c : cases) {
+    std::vector<std::string> words;
+    std::string error;
+    EXPECT_TRUE(SplitScriptLine(c.line, freeText, &words, &error)) << c.line;
+    EXPECT_EQ(words, c.words) << c.line;
+  }
+}
+
 TEST(ScriptLineTest, JoinsTheFreeTextWithSingleBlanks) {
   EXPECT_EQ(JoinWords({"sql", "SELECT", "*", "FROM T"}, 1), "SELECT * FROM T");
   EXPECT_EQ(JoinWords({"echo"}, 1), "");
