@@ -86,6 +86,7 @@ class HostSession : public HostApplicationServices {
   ContactDb& Db();
   HostedZone& Zone(const std::string& tag);
   void EnsureHostObjects();
+  std::string CreationFailure(const std::string& progId, HRESULT hr) const;
   // Puts the current contact on the zone; the put's HRESULT.
   HRESULT PutContact(HostedZone& zone);
   void DestroyZone(std::unique_ptr<HostedZone> zone);

@@ -1,6 +1,7 @@
 #include "hostapp/app/module_loader.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/com/factory.h"
 
@@ -17,6 +18,12 @@ bool ModuleLoader::PathOf(const std::string& name, std::string* path) const {
     return false;
   *path = folder_ + "/" + name + ".so";
   return true;
+}
+
+bool ModuleLoader::Has(const std::string& name) const {
+  std::string path;
+  std::error_code error;
+  return PathOf(name, &path) && std::filesystem::is_regular_file(path, error);
 }
 
 bool ModuleLoader::CallRegistration(const std::string& name, bool unregister, HRESULT* hr,

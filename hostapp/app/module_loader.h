@@ -23,6 +23,8 @@ class ModuleLoader {
 
   // FOLDER/NAME.so; false for a name that is empty or holds a path.
   bool PathOf(const std::string& name, std::string* path) const;
+  // Whether the modules folder holds the module NAME.so.
+  bool Has(const std::string& name) const;
   // Loads the module (once) and calls its DllRegisterServer or
   // DllUnregisterServer. False, with `error` set, when the module cannot be
   // loaded or lacks that entry point; otherwise *hr is the entry's answer.

@@ -34,6 +34,21 @@ std::string PropertyText(const Variant& v) {
 
 }  // namespace
 
+// Why a zone control could not be created, with the fix when the host can
+// name it: a module named as the ProgID's first part registers the class.
+std::string HostSession::CreationFailure(const std::string& progId, HRESULT hr) const {
+  std::string module = progId.substr(0, progId.find('.'));
+  std::string fix;
+  if (modules_.Has(module)) fix = "; `register " + module + "` registers it";
+  if (hr == CO_E_CLASSSTRING)
+    return "no class is registered under the ProgID " + progId +
+           (fix.empty() ? " (" + HresultText(hr) + ")" : fix);
+  if (hr == REGDB_E_CLASSNOTREG)
+    return "the class of the ProgID " + progId + " is not registered" +
+           (fix.empty() ? " (" + HresultText(hr) + ")" : fix);
+  return "cannot create " + progId + ": " + HresultText(hr);
+}
+
 void HostSession::EnsureHostObjects() {
   if (!workSpace_) workSpace_ = CreateWorkSpace(&ctx_);
   if (!contactSet_) contactSet_ = CreateContactSet(&ctx_);
@@ -74,7 +89,7 @@ void HostSession::CreateZone(const std::string& tag, const std::string& progId,
   EnsureHostObjects();
   ComPtr<IDispatch> control;
   HRESULT hr = CreateObjectByName(progId.c_str(), IDispatch::iid, control.PutVoid());
-  if (FAILED(hr) || !control) throw ScriptError("cannot create " + progId + ": " + HresultText(hr));
+  if (FAILED(hr) || !control) throw ScriptError(CreationFailure(progId, FAILED(hr) ? hr : E_NOINTERFACE));
   // In the set from the start: while it is being set up the zone may already
   // be asked for (or send) relayed commands.
   HostedZone& zone = AttachZone(tag, progId, control);
