@@ -1,5 +1,6 @@
 // contact-host: the stand-in host application, driven by scripts.
-#include <fstream>
+#include <unistd.h>
+
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "hostapp/app/host_session.h"
 #include "hostapp/app/line_source.h"
 #include "hostapp/app/module_loader.h"
+#include "hostapp/app/script_file.h"
 
 namespace {
 
@@ -71,15 +73,6 @@ bool ParseArguments(int argc, char** argv, Arguments* args, std::string* error) 
   return true;
 }
 
-bool ReadFile(const std::string& path, std::string* text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  *text = buffer.str();
-  return !in.bad();
-}
-
 int RunHost(const Arguments& args) {
   std::string error;
   std::unique_ptr<hostapp::DataFolder> folder = hostapp::DataFolder::Make(args.dataDir, &error);
@@ -97,16 +90,20 @@ int RunHost(const Arguments& args) {
     }
     hostapp::ScriptInterpreter& script = session.Script();
     if (args.command == "shell") {
-      hostapp::StreamLineSource source(std::cin);
+      // A person at a terminal gets a prompt and sees each line as typed;
+      // piped input is echoed so that the transcript shows the lines.
+      bool terminal = isatty(STDIN_FILENO) == 1;
+      script.SetEcho(!terminal);
+      hostapp::StreamLineSource source(std::cin, terminal ? &std::cout : nullptr, "> ");
       script.Run(source);
     } else if (args.command == "demo") {
       hostapp::TextLineSource source(hostapp::DemoScript());
       script.Run(source);
     } else {
       for (const std::string& file : args.files) {
-        std::string text;
-        if (!ReadFile(file, &text)) {
-          script.Error("cannot read the script " + file);
+        std::string text, why;
+        if (!hostapp::ReadScriptFile(file, &text, &why)) {
+          script.Error(why);
           continue;
         }
         hostapp::TextLineSource source(text);
@@ -130,7 +127,8 @@ int main(int argc, char** argv) {
   }
   if (args.command == "help") {
     std::cout << kUsage << "\nScript commands (one a line; words split at blanks, double quotes\n"
-              << "group words, \\\" inside quotes, # starts a comment):\n";
+              << "group words, \\\" inside quotes, # starts a comment; sql, query, filter and\n"
+              << "echo take the rest of their line as written, # and quotes included):\n";
     std::ostringstream ignored;
     hostapp::HostSession session(ignored, "", hostapp::ModulesFolder());
     hostapp::AddHostCommands(session);

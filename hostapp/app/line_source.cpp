@@ -27,7 +27,11 @@ bool TextLineSource::Next(std::string* line) {
 }
 
 bool StreamLineSource::Next(std::string* line) {
-  if (!std::getline(in_, *line)) return false;
+  if (promptOut_) *promptOut_ << prompt_ << std::flush;
+  if (!std::getline(in_, *line)) {
+    if (promptOut_) *promptOut_ << '\n' << std::flush;
+    return false;
+  }
   DropCarriageReturn(line);
   return true;
 }
