@@ -3,6 +3,8 @@
 #                hidden symbols but for the module's exports)
 #  NAME          the loadable module NAME.so in ${MODULE_OUTPUT_DIR}
 #  NAME_static   the same code as a static library, for unit tests
+# Every module is also part of the target `modules` (what the demo needs
+# besides contact-host).
 function(add_deliverable NAME EDITION)
   set(sources ${ARGN})
   add_library(${NAME}_objects OBJECT ${sources})
@@ -19,4 +21,9 @@ function(add_deliverable NAME EDITION)
   add_library(${NAME}_static STATIC $<TARGET_OBJECTS:${NAME}_objects>)
   target_link_libraries(${NAME}_static PUBLIC platform)
   target_compile_definitions(${NAME}_static INTERFACE EDITION_${EDITION}=1)
+
+  if(NOT TARGET modules)
+    add_custom_target(modules)
+  endif()
+  add_dependencies(modules ${NAME})
 endfunction()
