@@ -33,7 +33,7 @@ std::string ColumnsGroup(IStringArray* columns) {
   _QStringArrayDual array(columns);
   std::string group = "[SetListColumns(";
   const SHORT count = array.Count();
-  for (SHORT i = 1; i <= count; ++i) {
+  for (LONG i = 1; i <= count; ++i) {
     if (i > 1) group += "|";
     group += '"';
     group += DefinitionForInitString(array.Item(i));

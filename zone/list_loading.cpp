@@ -105,8 +105,8 @@ std::string ZoneCtrl::BuildSelectList(IStringArray* columns,
   std::array<bool, edition::kMoneyColumns.size()> hasMoney{};
   _QStringArrayDual array(columns);
   const SHORT count = array.Count();
-  for (SHORT i = 1; i <= count; ++i) {
-    const std::string field = array.GetPart(i, kFieldPart);
+  for (LONG i = 1; i <= count; ++i) {
+    const std::string field = array.GetPart(SHORT(i), kFieldPart);
     fields->push_back(field);
     const std::string selectable = SelectableField(field);
     if (selectable.empty()) continue;

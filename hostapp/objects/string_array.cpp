@@ -2,6 +2,7 @@
 #include "hostapp/objects/string_array.h"
 
 #include <algorithm>
+#include <new>
 
 #include "hostapp/objects/dispatch_util.h"
 #include "hostapp/objects/host_objects.h"
@@ -9,7 +10,10 @@
 namespace hostapp {
 namespace {
 
-constexpr size_t kMaxItems = 32767;  // what a SHORT index reaches
+// The largest count and index a SHORT answer can carry.
+constexpr size_t kShortLimit = 32767;
+
+SHORT ShortCount(size_t n) { return SHORT(n < kShortLimit ? n : kShortLimit); }
 
 HRESULT OutText(const std::string& text, BSTR* out) {
   if (!out) return E_POINTER;
@@ -21,7 +25,7 @@ HRESULT OutText(const std::string& text, BSTR* out) {
 
 HRESULT StringArray::Count(SHORT* count) {
   if (!count) return E_POINTER;
-  *count = SHORT(items_.size());
+  *count = ShortCount(items_.size());
   return S_OK;
 }
 
@@ -34,7 +38,7 @@ HRESULT StringArray::SetDelimiter(BSTR delimiter) {
 
 HRESULT StringArray::GetDelimiter(BSTR* delimiter) { return OutText(delimiter_, delimiter); }
 
-HRESULT StringArray::Item(SHORT index, BSTR* text) {
+HRESULT StringArray::Item(LONG index, BSTR* text) {
   if (!text) return E_POINTER;
   *text = nullptr;
   if (index < 1 || size_t(index) > items_.size()) return DISP_E_BADINDEX;
@@ -43,10 +47,14 @@ HRESULT StringArray::Item(SHORT index, BSTR* text) {
 
 HRESULT StringArray::Append(BSTR text, SHORT* index) {
   if (index) *index = 0;
-  // Refused rather than kept where no index could reach it.
-  if (items_.size() >= kMaxItems) return E_OUTOFMEMORY;
-  items_.push_back(BstrToString(text));
-  if (index) *index = SHORT(items_.size());
+  // Every item is kept: Item reaches those past what a short counts, and
+  // the index answered stops where Count does.
+  try {
+    items_.push_back(BstrToString(text));
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  if (index) *index = ShortCount(items_.size());
   return S_OK;
 }
 
@@ -81,8 +89,10 @@ HRESULT StringArray::Init(SHORT* ready) {
 
 namespace {
 
-HRESULT BstrResult(HRESULT hr, BSTR text, Variant* r) {
-  if (SUCCEEDED(hr)) *r = AdoptBstr(text);
+// Takes the text an operation gave. The text is read after the call: an
+// argument passed by value would be read before it, in no fixed order.
+HRESULT BstrResult(HRESULT hr, BSTR* text, Variant* r) {
+  if (SUCCEEDED(hr)) *r = AdoptBstr(*text);
   return hr;
 }
 
@@ -106,11 +116,11 @@ const DispatchTable<StringArray>& StringArray::Dispatch() {
                    }),
       Getter<Self>(3, "Item",
                    [](Self& s, const DispArgs& a, Variant* r) {
-                     SHORT index = 0;
-                     HRESULT hr = a.GetShort(0, &index);
+                     LONG index = 0;
+                     HRESULT hr = a.GetLong(0, &index);
                      if (FAILED(hr)) return hr;
                      BSTR text = nullptr;
-                     return BstrResult(s.Item(index, &text), text, r);
+                     return BstrResult(s.Item(index, &text), &text, r);
                    }),
       Method<Self>(4, "Append",
                    [](Self& s, const DispArgs& a, Variant* r) {
@@ -130,7 +140,7 @@ const DispatchTable<StringArray>& StringArray::Dispatch() {
                      if (SUCCEEDED(hr)) hr = a.GetShort(1, &part);
                      if (FAILED(hr)) return hr;
                      BSTR text = nullptr;
-                     return BstrResult(s.GetPart(index, part, &text), text, r);
+                     return BstrResult(s.GetPart(index, part, &text), &text, r);
                    }),
       Method<Self>(7, "Init",
                    [](Self& s, const DispArgs&, Variant* r) {
@@ -142,7 +152,7 @@ const DispatchTable<StringArray>& StringArray::Dispatch() {
       Getter<Self>(8, "GetDelimiter",
                    [](Self& s, const DispArgs&, Variant* r) {
                      BSTR text = nullptr;
-                     return BstrResult(s.GetDelimiter(&text), text, r);
+                     return BstrResult(s.GetDelimiter(&text), &text, r);
                    }),
       // The name the list control's wrapper uses for Append.
       Method<Self>(9, "AddItem",

@@ -14,7 +14,7 @@ class StringArray : public DispatchObject<StringArray, IStringArray> {
 
   HRESULT Count(SHORT* count) override;
   HRESULT SetDelimiter(BSTR delimiter) override;
-  HRESULT Item(SHORT index, BSTR* text) override;
+  HRESULT Item(LONG index, BSTR* text) override;
   HRESULT Append(BSTR text, SHORT* index) override;
   HRESULT Sort() override;
   HRESULT GetPart(SHORT index, SHORT part, BSTR* text) override;

@@ -98,13 +98,14 @@ struct IHostCollection : IDispatch {
 };
 inline constexpr CLSID CLSID_HostCollection = MakeGuid("603E8982-531A-11CF-99DD-00AA00215819");
 
-// The list of strings; items and parts count from 1.
+// The list of strings; items and parts count from 1. It keeps every item
+// appended; Count (a short) stops at 32,767, Item reaches every item.
 struct IStringArray : IDispatch {
   static constexpr IID iid = MakeGuid("D0D064E0-519C-11CF-AD9F-00AA002174F4");
   using Base = IDispatch;
   virtual HRESULT Count(SHORT* count) = 0;
   virtual HRESULT SetDelimiter(BSTR delimiter) = 0;
-  virtual HRESULT Item(SHORT index, BSTR* text) = 0;
+  virtual HRESULT Item(LONG index, BSTR* text) = 0;
   virtual HRESULT Append(BSTR text, SHORT* index) = 0;
   virtual HRESULT Sort() = 0;
   virtual HRESULT GetPart(SHORT index, SHORT part, BSTR* text) = 0;

@@ -85,7 +85,7 @@ HRESULT CQObjList::SetListColumns(IStringArray* definitions) {
   _QStringArrayDual array(definitions);
   std::vector<ListColumn> columns;
   const SHORT count = array.Count();
-  for (SHORT i = 1; i <= count; ++i) {
+  for (LONG i = 1; i <= count; ++i) {
     ListColumn column;
     if (!ListColumn::Parse(array.Item(i), &column)) return E_INVALIDARG;
     columns.push_back(std::move(column));

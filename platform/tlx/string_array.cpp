@@ -36,7 +36,7 @@ SHORT _QStringArrayDual::Count() const {
   return count;
 }
 
-std::string _QStringArrayDual::Item(SHORT index) const {
+std::string _QStringArrayDual::Item(LONG index) const {
   Bstr text;
   if (!array_ || FAILED(array_->Item(index, text.Put()))) return {};
   return text.Str();

@@ -24,7 +24,7 @@ class PLATFORM_API _QStringArrayDual {
   HRESULT AddItem(const std::string& text);
   SHORT Count() const;
   // Items and parts count from 1; empty when absent.
-  std::string Item(SHORT index) const;
+  std::string Item(LONG index) const;
   std::string GetPart(SHORT index, SHORT part) const;
   std::string GetDelimiter() const;
   HRESULT SetDelimiter(const std::string& delimiter);

@@ -166,5 +166,54 @@ TEST(StringArrayTest, SortsByBytes) {
   }
 }
 
+TEST(StringArrayTest, KeepsItemsPastWhatAShortCounts) {
+  ComPtr<IStringArray> a = CreateStringArray();
+  const LONG total = 40000;
+  SHORT index = 0;
+  for (LONG i = 1; i <= total; ++i) {
+    ASSERT_EQ(a->Append(Bstr("row " + std::to_string(i)).Get(), &index), S_OK) << i;
+    ASSERT_EQ(index, SHORT(i < 32767 ? i : 32767)) << i;
+  }
+  SHORT count = 0;
+  ASSERT_EQ(a->Count(&count), S_OK);
+  EXPECT_EQ(count, 32767);
+  for (LONG i : {LONG(1), LONG(32767), LONG(32768), LONG(40000)}) {
+    BSTR text = nullptr;
+    ASSERT_EQ(a->Item(i, &text), S_OK) << i;
+    EXPECT_EQ(Bstr::Adopt(text).Str(), "row " + std::to_string(i));
+  }
+  BSTR text = nullptr;
+  EXPECT_EQ(a->Item(total + 1, &text), DISP_E_BADINDEX);
+}
+
+// Texts asked for through the dispatch interface, as a script asks.
+TEST(StringArrayTest, GivesTextsThroughDispatch) {
+  ComPtr<IStringArray> a = CreateStringArray();
+  for (int i = 1; i <= 32800; ++i) a->Append(Bstr("row|" + std::to_string(i)).Get(), nullptr);
+  DispatchDriver driver(a.Get());
+  const struct {
+    const char* name;
+    WORD flags;
+    std::vector<Variant> args;
+    const char* text;
+  } cases[] = {
+      {"Item", DISPATCH_PROPERTYGET, {Variant(LONG(32790))}, "row|32790"},
+      {"GetPart", DISPATCH_METHOD, {Variant(SHORT(7)), Variant(SHORT(2))}, "7"},
+      {"GetDelimiter", DISPATCH_PROPERTYGET, {}, "|"},
+  };
+  for (const auto& c : cases) {
+    DISPID id = 0;
+    ASSERT_EQ(driver.GetIdOfName(c.name, &id), S_OK) << c.name;
+    Variant text;
+    HRESULT hr = E_FAIL;
+    if (c.args.empty()) hr = driver.Invoke(id, c.flags, {}, &text);
+    else if (c.args.size() == 1) hr = driver.Invoke(id, c.flags, {c.args[0]}, &text);
+    else hr = driver.Invoke(id, c.flags, {c.args[0], c.args[1]}, &text);
+    ASSERT_EQ(hr, S_OK) << c.name;
+    ASSERT_EQ(text.vt, VT_BSTR) << c.name;
+    EXPECT_EQ(BstrToString(text.bstrVal), c.text) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace hostapp

@@ -1,5 +1,7 @@
 // The init string the getter writes: the host's filter group, the list's
 // columns and the states, and that what it writes reads back.
+#include <algorithm>
+
 #include "hostapp/objects/host_objects.h"
 #include "tests/zone/zone_fixture.h"
 #include "zone/zone_resource_ids.h"
@@ -88,6 +90,14 @@ TEST_F(InitStringTest, AListWithoutColumnsWritesAnOpenColumnsGroup) {
   EXPECT_EQ(written, "[SetListColumns([SetStates(0|0|0|0|0)]");
   EXPECT_TRUE(Exec(written)) << "read as a SetListColumns group without arguments";
   EXPECT_TRUE(Ctrl().List()->Columns().empty());
+}
+
+TEST_F(InitStringTest, WritesEveryColumnOfTheLargestCount) {
+  ASSERT_EQ(CreateWindow(), S_OK);
+  GiveColumns(std::vector<std::string>(32767, "5|t|L|F"));
+  const std::string group = Ctrl().BuildSetListColumnsCmd();
+  EXPECT_EQ(std::count(group.begin(), group.end(), '"'), 2 * 32767);
+  EXPECT_EQ(group.substr(group.size() - 2), ")]");
 }
 
 TEST_F(InitStringTest, WithoutAListTheColumnsGroupIsKept) {

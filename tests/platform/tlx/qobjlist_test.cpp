@@ -83,6 +83,13 @@ TEST_F(QObjListTest, TakesColumnsFromDefinitionsAndGivesThemBack) {
   for (SHORT i = 1; i <= 3; ++i) EXPECT_EQ(array.Item(i), definitions[size_t(i) - 1]);
 }
 
+TEST_F(QObjListTest, TakesAsManyColumnsAsTheArrayCounts) {
+  // 32,767 is the largest count a short carries: the read stops there.
+  std::vector<std::string> definitions(32767, "5|t|L|F");
+  ASSERT_EQ(list_.SetListColumns(ArrayOf(definitions).Get()), S_OK);
+  EXPECT_EQ(list_.Columns().size(), 32767u);
+}
+
 TEST_F(QObjListTest, RefusesADefinitionItCannotReadAndKeepsItsColumns) {
   ASSERT_EQ(list_.SetListColumns(ArrayOf({"10|a|L|A"}).Get()), S_OK);
   for (const char* bad : {"10|a|L", "x|a|L|A", "|a|L|A", "-1|a|L|A", "10 |a|L|A"})

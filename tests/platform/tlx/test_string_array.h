@@ -24,7 +24,7 @@ class TestStringArray : public DispatchObject<TestStringArray, IStringArray> {
     return S_OK;
   }
   HRESULT SetDelimiter(BSTR) override { return S_OK; }
-  HRESULT Item(SHORT index, BSTR* text) override {
+  HRESULT Item(LONG index, BSTR* text) override {
     if (index < 1 || size_t(index) > items.size()) return DISP_E_BADINDEX;
     *text = SysAllocStdString(items[size_t(index) - 1]);
     return S_OK;
