@@ -57,6 +57,8 @@ std::string SqliteDeclaration(ColumnType type) {
     // Text is compared without regard to case, as the dialect does.
     if (type == ColumnType::kText || type == ColumnType::kMemo || type == ColumnType::kGuid)
       decl += " COLLATE NOCASE";
+    // A yes/no column is never NULL: a row written without it holds False.
+    if (type == ColumnType::kYesNo) decl += " " + std::string(kYesNoConstraint);
     return decl;
   }
   return "";

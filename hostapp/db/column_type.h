@@ -25,10 +25,14 @@ const char* ColumnTypeWord(ColumnType type);
 // The type a schema word names; kNone for an unknown word.
 ColumnType ColumnTypeFromWord(std::string_view word);
 
-// The type declaration written into CREATE TABLE: the schema word followed by
-// the SQLite storage class, so that SQLite's type affinity matches the storage
-// and the declared type can be read back from the database itself
-// ("DATE REAL", "GUID TEXT COLLATE NOCASE"...).
+// What a yes/no column's declaration ends with: it reads False when nothing
+// was written and refuses NULL.
+inline constexpr const char* kYesNoConstraint = "NOT NULL DEFAULT 0";
+
+// The column declaration written into CREATE TABLE: the schema word followed
+// by the SQLite storage class, so that SQLite's type affinity matches the
+// storage and the declared type can be read back from the database itself
+// ("DATE REAL", "GUID TEXT COLLATE NOCASE", "YESNO INTEGER NOT NULL DEFAULT 0"...).
 std::string SqliteDeclaration(ColumnType type);
 // The type of a declaration as SQLite reports it (sqlite3_column_decltype,
 // PRAGMA table_info); kNone when it is not one of ours.

@@ -51,6 +51,13 @@ HRESULT ConvertForColumn(ColumnType type, const VARIANT& in, Variant* out) {
     src = in.pvarVal;
     base = src->vt;
   }
+  // A yes/no column holds True or False, never NULL: an empty value is
+  // False, as it converts, and NULL is refused.
+  if (type == ColumnType::kYesNo && base == VT_EMPTY) {
+    *out = Variant::Bool(false);
+    return S_OK;
+  }
+  if (type == ColumnType::kYesNo && base == VT_NULL) return DISP_E_TYPEMISMATCH;
   if (base == VT_NULL || base == VT_EMPTY) {
     *out = Variant::Null();
     return S_OK;

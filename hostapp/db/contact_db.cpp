@@ -10,7 +10,9 @@
 #include "hostapp/db/guid_text.h"
 #include "hostapp/db/jet_like.h"
 #include "hostapp/db/jet_sql.h"
+#include "hostapp/db/quoted_name.h"
 #include "hostapp/db/schema.h"
+#include "hostapp/db/yes_no_upgrade.h"
 #include "platform/com/guid.h"
 
 namespace hostapp {
@@ -30,15 +32,6 @@ bool SameName(std::string_view a, std::string_view b) {
   for (size_t i = 0; i < a.size(); ++i)
     if (Lower(a[i]) != Lower(b[i])) return false;
   return true;
-}
-
-std::string QuotedName(std::string_view name) {
-  std::string out = "\"";
-  for (char c : name) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
 }
 
 // `X MATCH pattern` calls match(pattern, X): Jet Like patterns that SQL
@@ -266,6 +259,11 @@ std::unique_ptr<ContactDb> ContactDb::Open(const std::string& path, std::string*
   std::vector<ColumnInfo> columns;
   if (!db->TableColumns("Contacts", &columns) || !db->TableColumns("Users", &columns)) {
     Fail(error, path + " is not a contact database");
+    return nullptr;
+  }
+  std::string why;
+  if (!UpgradeYesNoColumns(db.get(), &why)) {
+    Fail(error, "cannot make the yes/no columns of " + path + " refuse NULL: " + why);
     return nullptr;
   }
   return db;

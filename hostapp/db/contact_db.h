@@ -202,8 +202,9 @@ class ContactDb {
 
 // Converts a value given for a column of type `type` to the value read back
 // from that column (VT_DATE for a date, VT_CY for currency...). VT_NULL and
-// VT_EMPTY give VT_NULL. DISP_E_TYPEMISMATCH (or DISP_E_OVERFLOW) when it does
-// not convert.
+// VT_EMPTY give VT_NULL, except for a yes/no column, where VT_EMPTY gives
+// False and VT_NULL is refused. DISP_E_TYPEMISMATCH (or DISP_E_OVERFLOW) when
+// it does not convert.
 HRESULT ConvertForColumn(ColumnType type, const VARIANT& in, Variant* out);
 
 // How the `query` command prints a value: "NULL", "True"/"False", dates as

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <cstring>
 #include <fstream>
 
 #include "hostapp/db/date_serial.h"
@@ -91,6 +94,97 @@ TEST_F(ContactDbTest, ComparesTheWayTheDialectDoes) {
             std::vector<std::string>{"1"});
   EXPECT_EQ(Column("SELECT Count(*) FROM Contacts WHERE Company Like '华北*'"),
             std::vector<std::string>{"9"});
+}
+
+// Every yes/no column of the schema.
+const char* const kYesNoColumns[][2] = {
+    {"Contacts", "Private"},
+    {"KVR_Data", "IncludeInRollupBOOL"},
+    {"PLX_Data", "IncludeInRollupBOOL"},
+    {"KVR_QuickPick", "ReasonAllowed"},
+    {"PLX_QuickPick", "ReasonAllowed"},
+};
+
+// A yes/no column reads False where nothing was written and refuses NULL,
+// so that a comparison with False finds the row.
+TEST_F(ContactDbTest, AYesNoColumnIsFalseUnlessWrittenAndNeverNull) {
+  for (const auto& [table, column] : kYesNoColumns) {
+    const std::string t = table, c = column;
+    ASSERT_TRUE(db_->Execute("DELETE FROM " + t, nullptr)) << t;
+    std::string error;
+    ASSERT_TRUE(db_->Execute("INSERT INTO " + t + " DEFAULT VALUES", &error)) << t << ": " << error;
+    EXPECT_EQ(Column("SELECT " + c + " FROM " + t), std::vector<std::string>{"False"}) << t;
+    EXPECT_EQ(Column("SELECT Count(*) FROM " + t + " WHERE " + c + " = False"),
+              std::vector<std::string>{"1"})
+        << t;
+    EXPECT_FALSE(db_->Execute("UPDATE " + t + " SET " + c + " = Null", &error)) << t;
+    EXPECT_NE(error.find("NOT NULL"), std::string::npos) << error;
+    EXPECT_FALSE(db_->Execute("INSERT INTO " + t + " (" + c + ") VALUES (Null)", &error)) << t;
+    EXPECT_EQ(Column("SELECT Count(*) FROM " + t + " WHERE " + c + " IS NULL"),
+              std::vector<std::string>{"0"})
+        << t;
+  }
+}
+
+// A file an older host wrote, whose yes/no columns allowed NULL, is mended
+// when opened: NULL reads False, NULL is refused from then on, and the rest
+// of the table (rows, case-blind texts, indexes) is as it was.
+TEST_F(ContactDbTest, OpeningAnOlderFileMakesItsYesNoColumnsRefuseNull) {
+  for (const auto& [table, column] : kYesNoColumns) {
+    const std::string t = table;
+    std::string error, createSql;
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db_->Handle(), "SELECT sql FROM sqlite_master WHERE name = ?", -1,
+                                 &stmt, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    createSql = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    // The declaration an older host wrote.
+    for (size_t at; (at = createSql.find(" NOT NULL DEFAULT 0")) != std::string::npos;)
+      createSql.erase(at, std::strlen(" NOT NULL DEFAULT 0"));
+    ASSERT_NE(createSql.find("YESNO INTEGER"), std::string::npos);
+    const std::string older = "\"" + t + "_older\"";
+    ASSERT_TRUE(db_->ExecuteNative(
+        "CREATE TABLE " + older + createSql.substr(createSql.find('(')), &error))
+        << error;
+    ASSERT_TRUE(db_->ExecuteNative("INSERT INTO " + older + " SELECT * FROM \"" + t + "\"", &error))
+        << error;
+    ASSERT_TRUE(db_->ExecuteNative("DROP TABLE \"" + t + "\"", &error)) << error;
+    ASSERT_TRUE(db_->ExecuteNative("ALTER TABLE " + older + " RENAME TO \"" + t + "\"", &error))
+        << error;
+    ASSERT_TRUE(db_->ExecuteNative(
+        "INSERT INTO \"" + t + "\" (\"" + column + "\") VALUES (NULL)", &error))
+        << error;
+  }
+  ASSERT_TRUE(db_->ExecuteNative("CREATE INDEX Contacts_ConGUID ON Contacts (ConGUID)", nullptr));
+  const std::vector<std::string> contacts = Column("SELECT ConGUID FROM Contacts ORDER BY rowid");
+  db_.reset();
+  std::string error;
+  db_ = ContactDb::Open(Path(), &error);
+  ASSERT_TRUE(db_) << error;
+  for (const auto& [table, column] : kYesNoColumns) {
+    const std::string t = table, c = column;
+    EXPECT_EQ(Column("SELECT Count(*) FROM " + t + " WHERE " + c + " IS NULL"),
+              std::vector<std::string>{"0"})
+        << t;
+    EXPECT_FALSE(db_->Execute("UPDATE " + t + " SET " + c + " = Null", &error)) << t;
+    EXPECT_TRUE(db_->Execute("INSERT INTO " + t + " DEFAULT VALUES", &error)) << t << error;
+  }
+  EXPECT_EQ(Column("SELECT Count(*) FROM Contacts WHERE Private = False AND ConGUID IS NULL"),
+            std::vector<std::string>{"2"});
+  std::vector<std::string> kept = Column("SELECT ConGUID FROM Contacts ORDER BY rowid");
+  kept.resize(contacts.size());
+  EXPECT_EQ(kept, contacts);
+  EXPECT_EQ(Column("SELECT Count(*) FROM Contacts WHERE Company = 'acme TRADING'"),
+            std::vector<std::string>{"2"});
+  EXPECT_EQ(Column("SELECT Count(*) FROM sqlite_master WHERE name = 'Contacts_ConGUID'"),
+            std::vector<std::string>{"1"});
+  // Opened again, nothing more is rebuilt.
+  db_.reset();
+  db_ = ContactDb::Open(Path(), &error);
+  ASSERT_TRUE(db_) << error;
 }
 
 TEST_F(ContactDbTest, RefusesUnreadableTextsAndReportsEngineErrors) {

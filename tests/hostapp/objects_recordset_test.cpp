@@ -183,7 +183,7 @@ TEST_F(RecordsetTest, AValueThatDoesNotConvertRefusesTheWholeUpdate) {
   const std::pair<const char*, Variant> bad[] = {
       {"Revenue", Variant("abc")},     {"ContractDate", Variant("tomorrow")},
       {"ViewSecType", Variant("two")}, {"IncludeInRollupBOOL", Variant("maybe")},
-      {"ViewSecType", Variant(1e12)},
+      {"ViewSecType", Variant(1e12)},  {"IncludeInRollupBOOL", Variant::Null()},
   };
   for (const auto& [name, value] : bad) {
     auto rs = Open("SELECT * FROM KVR_Data WHERE GUID = " + Contract(3), false);

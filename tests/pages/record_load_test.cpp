@@ -126,9 +126,10 @@ TEST_F(LoadTest, TheDocumentsContactWinsOverTheRows) {
 // that column, so that the load completes and the block holds the whole row.
 TEST_F(LoadTest, ANullInAnAlwaysWrittenColumnReadsAsTheNewRecordValue) {
   const std::string table = edition::kRecordTable;
+  // IncludeInRollupBOOL is a yes/no column, which never holds NULL.
   Execute("UPDATE " + table +
           " SET Revenue = NULL, RecCreateDate = NULL, RecUpdDate = NULL, "
-          "IncludeInRollupBOOL = NULL, ViewSecType = NULL WHERE GUID = '" +
+          "ViewSecType = NULL WHERE GUID = '" +
           Record(1) + "'");
   if (!edition::kContract)
     Execute("UPDATE PLX_Data SET ProbWin = NULL WHERE GUID = '" + Record(1) + "'");
@@ -138,7 +139,6 @@ TEST_F(LoadTest, ANullInAnAlwaysWrittenColumnReadsAsTheNewRecordValue) {
   EXPECT_EQ(d.Revenue, "¥0.00");
   EXPECT_EQ(d.RecCreateDate, "");
   EXPECT_EQ(d.RecUpdDate, "");
-  EXPECT_EQ(d.IncludeInRollupBOOL, 0);
   EXPECT_EQ(d.ViewSecType, 0);
   EXPECT_EQ(d.Contact, edition::kContract ? "王 明" : "赵 丽") << "columns after the NULL are read";
 #if defined(EDITION_KVR)
