@@ -1,5 +1,6 @@
 #include "hostapp/app/modal_frames.h"
 
+#include "hostapp/app/control_lines.h"
 #include "hostapp/app/script_line.h"
 
 namespace hostapp {
@@ -106,7 +107,18 @@ bool DialogFrame::TakeLine(const Words& words, std::string* error) {
     if (button == IDCANCEL && !Done()) End(IDCANCEL);
     return true;
   }
-  *error = DoesNotFit(words, *this, "answer ok or cancel");
+  const std::string answers = std::string(ControlLineWords()) + ", answer ok or cancel";
+  if (request_.dialog && IsWindow(request_.dialog)) {
+    try {
+      const ControlTarget target{request_.dialog, Describe()};
+      auto misfit = [&] { throw ScriptError(DoesNotFit(words, *this, answers)); };
+      if (RunControlLine(target, words, misfit, print_)) return true;
+    } catch (const ScriptError& e) {
+      *error = e.what();
+      return false;
+    }
+  }
+  *error = DoesNotFit(words, *this, answers);
   return false;
 }
 
@@ -129,6 +141,53 @@ bool DialogFrame::Done() const { return ended_ || (request_.ended && request_.en
 
 std::string DialogFrame::GiveUp() {
   if (!Done()) End(IDCANCEL);
+  return "answered cancel";
+}
+
+}  // namespace hostapp
+
+namespace hostapp {
+
+std::string PickerFrame::Describe() const { return "picker \"" + request_.caption + "\""; }
+
+bool PickerFrame::TakeLine(const Words& words, std::string* error) {
+  if (words[0] == "pick" && words.size() >= 2) {
+    const std::string wanted = JoinWords(words, 1);
+    const int index = FindPickerChoice(request_, wanted);
+    if (index < 0) {
+      *error = "the " + Describe() + " offers no \"" + wanted + "\"";
+      return false;
+    }
+    picked_ = index;
+    return true;
+  }
+  if (words[0] == "show" && words.size() == 1) {
+    for (size_t i = 0; i < request_.choices.size(); ++i) {
+      const PickerChoice& choice = request_.choices[i];
+      print_("choice: " + choice.key + " " + choice.text + (int(i) == picked_ ? " picked" : ""));
+    }
+    return true;
+  }
+  if (words.size() == 2 && words[0] == "answer" && words[1] == "cancel") {
+    picked_ = -1;
+    done_ = true;
+    return true;
+  }
+  if (words.size() == 2 && words[0] == "answer" && words[1] == "ok") {
+    if (picked_ < 0) {
+      *error = "nothing is picked in the open " + Describe() + " (pick KEY or TEXT first)";
+      return false;
+    }
+    done_ = true;
+    return true;
+  }
+  *error = DoesNotFit(words, *this, "pick KEY|TEXT, show, answer ok or cancel");
+  return false;
+}
+
+std::string PickerFrame::GiveUp() {
+  picked_ = -1;
+  done_ = true;
   return "answered cancel";
 }
 

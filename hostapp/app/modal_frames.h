@@ -1,5 +1,6 @@
 // The message boxes and dialogs that a script answers, line by line.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,15 @@ class MessageBoxFrame : public ModalFrame {
   int answer_ = 0;
 };
 
-// A modal dialog: `answer ok` presses its OK button (the dialog may refuse
-// to close, for example on invalid input, and then stays open for the next
-// lines); `answer cancel` presses Cancel and always ends it.
+// A modal dialog: the control lines act on its controls (control_lines.h);
+// `answer ok` presses its OK button (the dialog may refuse to close, for
+// example on invalid input, and then stays open for the next lines);
+// `answer cancel` presses Cancel and always ends it.
 class DialogFrame : public ModalFrame {
  public:
-  explicit DialogFrame(ModalDialogRequest& request) : request_(request) {}
+  // `print` shows what the lines report (a `show`, `rows`).
+  DialogFrame(ModalDialogRequest& request, std::function<void(const std::string&)> print)
+      : request_(request), print_(std::move(print)) {}
   std::string Describe() const override;
   bool TakeLine(const Words& words, std::string* error) override;
   bool Done() const override;
@@ -51,7 +55,29 @@ class DialogFrame : public ModalFrame {
   void End(INT_PTR result);
 
   ModalDialogRequest& request_;
+  std::function<void(const std::string&)> print_;
   bool ended_ = false;
+};
+
+// A picker: `pick KEY|TEXT` chooses an entry by its GUID or its text, `show`
+// prints the entries as `choice: KEY TEXT` (` picked` on the chosen one),
+// `answer ok` confirms the choice and `answer cancel` closes it without one.
+class PickerFrame : public ModalFrame {
+ public:
+  PickerFrame(const PickerRequest& request, std::function<void(const std::string&)> print)
+      : request_(request), print_(std::move(print)) {}
+  std::string Describe() const override;
+  bool TakeLine(const Words& words, std::string* error) override;
+  bool Done() const override { return done_; }
+  std::string GiveUp() override;
+  // The entry confirmed; -1 when cancelled.
+  int Answer() const { return done_ ? picked_ : -1; }
+
+ private:
+  const PickerRequest& request_;
+  std::function<void(const std::string&)> print_;
+  int picked_ = -1;
+  bool done_ = false;
 };
 
 }  // namespace hostapp

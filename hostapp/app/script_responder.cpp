@@ -13,8 +13,19 @@ int ScriptResponder::OnMessageBox(const MessageBoxRequest& request) {
 
 void ScriptResponder::OnModalDialog(ModalDialogRequest& request) {
   if (trace_) trace_("dialog: " + request.caption);
-  DialogFrame frame(request);
+  DialogFrame frame(request, [this](const std::string& line) { script_.Print(line); });
   script_.RunModal(frame);
+}
+
+void ScriptResponder::OnBeep(UINT) {
+  if (trace_) trace_("beep");
+}
+
+int ScriptResponder::OnPicker(const PickerRequest& request) {
+  if (trace_) trace_("picker: " + request.caption);
+  PickerFrame frame(request, [this](const std::string& line) { script_.Print(line); });
+  script_.RunModal(frame);
+  return frame.Answer();
 }
 
 }  // namespace hostapp

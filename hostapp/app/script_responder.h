@@ -19,6 +19,10 @@ class ScriptResponder : public ModalResponder {
 
   int OnMessageBox(const MessageBoxRequest& request) override;
   void OnModalDialog(ModalDialogRequest& request) override;
+  // Traced as "beep".
+  void OnBeep(UINT type) override;
+  // Traced as "picker: CAPTION"; answered by `pick` and `answer` lines.
+  int OnPicker(const PickerRequest& request) override;
 
  private:
   ScriptInterpreter& script_;

@@ -45,6 +45,13 @@ void AddSheetCommands(HostSession& s) {
   AddSheetLine(script, "show", "show",
                "print each control of the shown page as control ID: TEXT (label: TEXT without "
                "an id), with checked, disabled or hidden where so");
+  AddSheetLine(script, "rows", "rows ID",
+               "print each row of the list control ID as row N: TEXT (its shown columns), with "
+               "selected on the current one; select ID N and dblclick ID N click a row");
+  Add(script, "pick", "pick KEY|TEXT",
+      "in an open picker: choose the entry with that GUID or text (show lists them), then "
+      "answer ok or cancel",
+      0, kFree, [](const Words&) { throw ScriptError("no picker is open"); });
   AddSheetLine(script, "apply", "apply",
                "validate every page, apply them and save the document; the sheet stays open");
   AddSheetLine(script, "ok", "ok", "as apply, then close the sheet");

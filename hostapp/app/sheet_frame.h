@@ -22,13 +22,11 @@ class SheetFrame : public ModalFrame {
   std::string GiveUp() override;
 
   // The lines a sheet takes, for help and errors.
-  static const char* LineWords();
+  static std::string LineWords();
 
  private:
   // Runs one line; throws ScriptError when it does not fit or fails.
   void Run(const Words& words);
-  HWND Control(const std::string& idText) const;
-  void ShowControls() const;
   // Validates, applies and saves; true when all went well.
   bool ApplyPages();
   // "page 2 (TITLE)".

@@ -37,6 +37,8 @@ std::string NameOf(const ContactRecord& r) {
 
 }  // namespace
 
+std::string ContactName(const ContactRecord& record) { return NameOf(record); }
+
 bool ReadContactRecord(HostContext* ctx, const std::string& guid, ContactRecord* out) {
   std::string literal;
   if (!ctx || !ctx->db || !NormalizeGuidLiteral(guid, &literal)) return false;

@@ -35,6 +35,9 @@ class Contact : public DispatchObject<Contact, IContact, IContactLoader> {
   ContactRecord r_;
 };
 
+// The contact's name: "FirstName LastName", a company's its company name.
+std::string ContactName(const ContactRecord& record);
+
 // Reads a contact by GUID (any GUID form); false when there is none.
 bool ReadContactRecord(HostContext* ctx, const std::string& guid, ContactRecord* out);
 

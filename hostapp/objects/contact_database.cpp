@@ -76,6 +76,14 @@ HRESULT ContactDatabase::GetWorkSpace(IWorkSpace** workspace) {
   return S_OK;
 }
 
+HRESULT ContactDatabase::GetPickChoiceCount(LONG* count) {
+  return choices_.Count(ctx_, ReadContactChoices, count);
+}
+
+HRESULT ContactDatabase::GetPickChoice(LONG index, BSTR* key, BSTR* text) {
+  return choices_.Entry(ctx_, ReadContactChoices, index, key, text);
+}
+
 HRESULT ContactDatabase::GetUserDatabase(IUserDatabase** users) {
   if (!users) return E_POINTER;
   *users = CreateUserDatabase(ctx_).Detach();

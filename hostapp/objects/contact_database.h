@@ -3,12 +3,13 @@
 // the FROM and WHERE text of a contact filter.
 #pragma once
 #include "hostapp/host_context.h"
+#include "hostapp/objects/pick_choices.h"
 #include "platform/tlx/host_hooks.h"
 
 namespace hostapp {
 
-class ContactDatabase
-    : public DispatchObject<ContactDatabase, IContactDatabase, IFilterClauseProvider> {
+class ContactDatabase : public DispatchObject<ContactDatabase, IContactDatabase,
+                                              IFilterClauseProvider, IPickChoices> {
  public:
   explicit ContactDatabase(HostContext* ctx) : ctx_(ctx) {}
   static const DispatchTable<ContactDatabase>& Dispatch();
@@ -23,9 +24,13 @@ class ContactDatabase
   // others); fails when no template has that GUID.
   HRESULT FindTemplates(VARIANT criteria, VARIANT, VARIANT, IDispatch** list) override;
   HRESULT GetWhereClause(BSTR filterText, BSTR* fromWhere) override;
+  // The contact picker's entries: every contact, by name.
+  HRESULT GetPickChoiceCount(LONG* count) override;
+  HRESULT GetPickChoice(LONG index, BSTR* key, BSTR* text) override;
 
  private:
   HostContext* ctx_;
+  PickChoiceList choices_;
 };
 
 // The database behind the contact database object, and its connection, whose

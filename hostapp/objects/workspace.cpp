@@ -110,6 +110,14 @@ HRESULT UserDatabase::GetDisplayText(BSTR userGuid, BSTR* text) {
   return OutText(record.displayName, text);
 }
 
+HRESULT UserDatabase::GetPickChoiceCount(LONG* count) {
+  return choices_.Count(ctx_, ReadUserChoices, count);
+}
+
+HRESULT UserDatabase::GetPickChoice(LONG index, BSTR* key, BSTR* text) {
+  return choices_.Entry(ctx_, ReadUserChoices, index, key, text);
+}
+
 HRESULT UserDatabase::FindUser(BSTR userGuid, IUser** user) {
   if (!user) return E_POINTER;
   *user = LoadUser(ctx_, BstrToString(userGuid)).Detach();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hostapp/host_context.h"
+#include "hostapp/objects/pick_choices.h"
 #include "platform/tlx/host_hooks.h"
 
 namespace hostapp {
@@ -51,16 +52,20 @@ class User : public DispatchObject<User, IUser> {
   UserRecord r_;
 };
 
-class UserDatabase : public DispatchObject<UserDatabase, IUserDatabase> {
+class UserDatabase : public DispatchObject<UserDatabase, IUserDatabase, IPickChoices> {
  public:
   explicit UserDatabase(HostContext* ctx) : ctx_(ctx) {}
   static const DispatchTable<UserDatabase>& Dispatch();
 
   HRESULT GetDisplayText(BSTR userGuid, BSTR* text) override;
   HRESULT FindUser(BSTR userGuid, IUser** user) override;
+  // The user picker's entries: every user, by display name.
+  HRESULT GetPickChoiceCount(LONG* count) override;
+  HRESULT GetPickChoice(LONG index, BSTR* key, BSTR* text) override;
 
  private:
   HostContext* ctx_;
+  PickChoiceList choices_;
 };
 
 // Reads a user by GUID (any GUID form); false when there is none.

@@ -1,6 +1,7 @@
 #include "platform/mfc/data_exchange.h"
 
 #include "platform/mfc/property_page.h"
+#include "platform/mfc/wnd.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 
@@ -52,4 +53,9 @@ void DDX_CBString(CDataExchange* dx, int id, std::string& value) {
 void DDP_PostProcessing(CDataExchange* dx) {
   if (!dx || !dx->m_pPage || !dx->m_bSaveAndValidate) return;
   dx->m_pPage->CommitPendingProperties();
+}
+
+void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
+  if (control.HasWindow()) return;
+  if (HWND window = dx->PrepareCtrl(id)) control.SubclassWindow(window);
 }

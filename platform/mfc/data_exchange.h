@@ -43,3 +43,8 @@ PLATFORM_API void DDX_CBString(CDataExchange* dx, int id, std::string& value);
 // The property page's last step of a saving pass: the changes the page's
 // exchange collected are put to the page's objects.
 PLATFORM_API void DDP_PostProcessing(CDataExchange* dx);
+
+class CWnd;
+// Ties `control` to the dialog's control `id` (subclassing it) the first
+// time; a control tied already, or an id the dialog lacks, is left alone.
+PLATFORM_API void DDX_Control(CDataExchange* dx, int id, CWnd& control);

@@ -6,6 +6,11 @@
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
+  // A subclassed control belongs to its dialog: it is given back, not destroyed.
+  if (hwnd_ && IsWindow(hwnd_) && formerProc_) {
+    UnsubclassWindow();
+    return;
+  }
   if (hwnd_ && IsWindow(hwnd_)) ::DestroyWindow(hwnd_);
 }
 
@@ -27,6 +32,28 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* text, DWOR
 BOOL CWnd::DestroyWindow() {
   if (!hwnd_) return FALSE;
   return ::DestroyWindow(hwnd_);
+}
+
+BOOL CWnd::SubclassWindow(HWND window) {
+  if (hwnd_ || !IsWindow(window) || GetWindowUserData(window)) return FALSE;
+  AttachWindow(window);
+  formerProc_ = SetWindowProc(window, [this](HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    return Receive(w, msg, wp, lp);
+  });
+  return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, HWND parent) {
+  return SubclassWindow(GetDlgItem(parent, int(id)));
+}
+
+HWND CWnd::UnsubclassWindow() {
+  HWND window = hwnd_;
+  if (!window || !formerProc_) return nullptr;
+  SetWindowProc(window, std::move(formerProc_));
+  formerProc_ = nullptr;
+  DetachWindow();
+  return window;
 }
 
 BOOL CWnd::ShowWindow(int cmd) { return ::ShowWindow(hwnd_, cmd); }
@@ -105,6 +132,7 @@ LRESULT CWnd::Receive(HWND window, UINT msg, WPARAM wp, LPARAM lp) {
   const LRESULT result = WindowProc(msg, wp, lp);
   current_ = outer;
   if (msg == WM_NCDESTROY) {
+    formerProc_ = nullptr;
     DetachWindow();
     PostNcDestroy();
   }
@@ -141,6 +169,7 @@ LRESULT CWnd::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT CWnd::Default() {
   if (!hwnd_) return 0;
+  if (formerProc_) return formerProc_(hwnd_, current_.msg, current_.wp, current_.lp);
   return DefWindowProc(hwnd_, current_.msg, current_.wp, current_.lp);
 }
 

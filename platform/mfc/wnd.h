@@ -28,6 +28,15 @@ class PLATFORM_API CWnd {
                 const RECT& rect, HWND parent, UINT id);
   virtual BOOL DestroyWindow();
 
+  // Ties this object to an existing window (a dialog's control) by taking
+  // over its window procedure: the object's handlers see its messages
+  // first and the default handling is the procedure it had. FALSE when the
+  // object has a window already or the window is gone or taken.
+  BOOL SubclassWindow(HWND window);
+  BOOL SubclassDlgItem(UINT id, HWND parent);
+  // Gives the window its former procedure back and unties the object.
+  HWND UnsubclassWindow();
+
   BOOL ShowWindow(int cmd);
   BOOL IsWindowVisible() const;
   BOOL MoveWindow(int x, int y, int cx, int cy, BOOL repaint = TRUE);
@@ -84,6 +93,8 @@ class PLATFORM_API CWnd {
 
   HWND hwnd_ = nullptr;
   HINSTANCE messageModule_ = nullptr;
+  // The procedure a subclassed window had; empty for a window of our own.
+  WNDPROC formerProc_;
   Message current_;
 };
 

@@ -27,3 +27,18 @@ struct IFilterClauseProvider : IUnknown {
  protected:
   ~IFilterClauseProvider() = default;
 };
+
+// What the platform's pickers offer, asked of the host's objects: the
+// contact database lists its contacts for the contact picker, the user
+// database its users for the user picker. Each entry is a key (the GUID
+// literal) and the text the picker shows.
+struct IPickChoices : IUnknown {
+  static constexpr IID iid = MakeGuid("5A1D0103-0000-4000-8000-0000C05D0001");
+  using Base = IUnknown;
+  virtual HRESULT GetPickChoiceCount(LONG* count) = 0;
+  // Entries count from 0; E_INVALIDARG past the last.
+  virtual HRESULT GetPickChoice(LONG index, BSTR* key, BSTR* text) = 0;
+
+ protected:
+  ~IPickChoices() = default;
+};

@@ -36,6 +36,11 @@ class DefaultResponder : public ModalResponder {
     std::fprintf(stderr, "popup menu: %zu items\n", request.items.size());
     return 0;
   }
+
+  int OnPicker(const PickerRequest& request) override {
+    std::fprintf(stderr, "picker: %s\n", request.caption.c_str());
+    return -1;
+  }
 };
 
 DefaultResponder& Default() {

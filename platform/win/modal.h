@@ -79,6 +79,22 @@ PLATFORM_API bool CanChoosePopupMenuCommand(const PopupMenuRequest& request, UIN
 // after "\t" dropped.
 PLATFORM_API std::string MenuTextShown(const std::string& text);
 
+// A picker of the host platform (the contact picker, the user picker): it
+// offers entries, each a key (a GUID literal) and the text shown, of which
+// the user chooses one and confirms, or cancels.
+struct PickerChoice {
+  std::string key;
+  std::string text;
+};
+struct PickerRequest {
+  std::string kind;  // what is picked: "contact" or "user"
+  std::string caption;
+  std::vector<PickerChoice> choices;
+};
+// The entry whose key, or else whose text, equals `keyOrText` (keys without
+// regard to letter case, as GUIDs compare); -1 when none.
+PLATFORM_API int FindPickerChoice(const PickerRequest& request, const std::string& keyOrText);
+
 class ModalResponder {
  public:
   virtual ~ModalResponder() = default;
@@ -93,11 +109,17 @@ class ModalResponder {
     (void)request;
     return 0;
   }
+  // Answers a picker: the index of the entry chosen and confirmed, or -1
+  // when the picker was cancelled. By default nothing is chosen.
+  virtual int OnPicker(const PickerRequest& request) {
+    (void)request;
+    return -1;
+  }
 };
 
 // Installs the responder for the thread; null restores the default one,
 // which answers a message box with its first button (IDOK or IDYES), ends a
-// dialog with IDCANCEL, chooses nothing from a popup menu, and writes each
+// dialog with IDCANCEL, chooses nothing from a popup menu or a picker, and writes each
 // to standard error.
 PLATFORM_API void SetModalResponder(ModalResponder* responder);
 PLATFORM_API ModalResponder* GetModalResponder();

@@ -55,6 +55,10 @@ std::string DescribeMenu(const PopupMenuRequest& r) {
 }  // namespace
 
 std::string ScriptedResponder::Step::Describe() const {
+  if (isPicker) {
+    if (textPart.empty()) return "picker cancelled";
+    return "picker choosing \"" + textPart + "\"";
+  }
   if (isMenu) {
     if (!textPart.empty()) return "popup menu choosing \"" + textPart + "\"";
     return "popup menu choosing " + std::to_string(answer);
@@ -143,9 +147,33 @@ UINT ScriptedResponder::OnPopupMenu(const PopupMenuRequest& request) {
   return answer;
 }
 
+ScriptedResponder& ScriptedResponder::ExpectPicker(std::string keyOrText) {
+  Step step;
+  step.isPicker = true;
+  step.textPart = std::move(keyOrText);
+  script_.push_back(std::move(step));
+  return *this;
+}
+
+int ScriptedResponder::OnPicker(const PickerRequest& request) {
+  log_.push_back("picker: " + request.caption);
+  if (script_.empty() || !script_.front().isPicker) {
+    const std::string next = script_.empty() ? "nothing" : script_.front().Describe();
+    unexpected_.push_back("unexpected picker: " + request.caption + " (expected " + next + ")");
+    return -1;
+  }
+  const Step step = std::move(script_.front());
+  script_.pop_front();
+  if (step.textPart.empty()) return -1;
+  const int chosen = FindPickerChoice(request, step.textPart);
+  if (chosen < 0) unexpected_.push_back("picker offers no \"" + step.textPart + "\"");
+  return chosen;
+}
+
 int ScriptedResponder::OnMessageBox(const MessageBoxRequest& request) {
   log_.push_back(DescribeBox(request));
   const bool matches = !script_.empty() && !script_.front().isDialog && !script_.front().isMenu &&
+                       !script_.front().isPicker &&
                        Contains(request.text, script_.front().textPart) &&
                        Contains(request.caption, script_.front().captionPart);
   if (!matches) {

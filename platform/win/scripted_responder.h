@@ -1,5 +1,5 @@
-// A responder for tests: a script of the message boxes, dialogs and popup
-// menus expected, in order, each with its answer. Every request is recorded;
+// A responder for tests: a script of the message boxes, dialogs, popup
+// menus and pickers expected, in order, each with its answer. Every request is recorded;
 // one that is not next in the script is recorded as unexpected and refused
 // (a message box answers IDCANCEL, IDNO for yes/no, IDOK when OK is its only
 // button; a dialog ends with IDCANCEL; a menu chooses nothing) and the
@@ -34,6 +34,10 @@ class PLATFORM_API ScriptedResponder : public ModalResponder {
   // A popup menu from which the item with this text (as given, or as shown
   // without "&" marks and shortcut) is chosen.
   ScriptedResponder& ExpectPopupMenuItem(std::string itemText);
+
+  // A picker in which the entry with this key or text is chosen and
+  // confirmed; an empty text cancels the picker.
+  ScriptedResponder& ExpectPicker(std::string keyOrText);
 
   struct AskedMessageBox {
     MessageBoxRequest request;
@@ -78,11 +82,13 @@ class PLATFORM_API ScriptedResponder : public ModalResponder {
   void OnModalDialog(ModalDialogRequest& request) override;
   void OnBeep(UINT type) override { beeps_.push_back(type); }
   UINT OnPopupMenu(const PopupMenuRequest& request) override;
+  int OnPicker(const PickerRequest& request) override;
 
  private:
   struct Step {
     bool isDialog = false;
     bool isMenu = false;
+    bool isPicker = false;  // textPart: the entry chosen, empty to cancel
     std::string textPart;     // message box; menu: the item's text
     std::string captionPart;  // message box: part; dialog: whole caption
     UINT templateId = 0;      // dialog, 0: matched by caption

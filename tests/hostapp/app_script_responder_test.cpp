@@ -141,6 +141,74 @@ TEST_F(ResponderFixture, TheEndOfTheScriptAnswersTheSafeWay) {
   EXPECT_TRUE(script_.Failed());
 }
 
+TEST_F(ResponderFixture, ADialogTakesTheControlLinesOnItsControls) {
+  // A dialog with an edit (10) whose OK button (1) ends it once the edit holds a text.
+  Add("form", [this](const Words&) {
+    int result = 0;
+    HWND dialog = CreateWindowEx(0, "Form", "Form", WS_VISIBLE, 0, 0, 200, 100, nullptr, 0,
+                                 [&](HWND w, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
+                                   if (msg == WM_COMMAND && LOWORD(wp) == IDOK &&
+                                       !GetWindowText(GetDlgItem(w, 10)).empty())
+                                     result = IDOK;
+                                   if (msg == WM_COMMAND && LOWORD(wp) == IDCANCEL)
+                                     result = IDCANCEL;
+                                   return DefWindowProc(w, msg, wp, lp);
+                                 });
+    CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, dialog, 10);
+    CreateWindowEx(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE, 0, 30, 80, 20, dialog, IDOK);
+    ModalDialogRequest request{dialog, 0, "Form", {}, {}};
+    request.end = [&result](INT_PTR r) { result = int(r); };
+    request.ended = [&result] { return result != 0; };
+    GetModalResponder()->OnModalDialog(request);
+    script_.Print("form ended " + std::to_string(result) + " with " +
+                  GetWindowText(GetDlgItem(dialog, 10)));
+    DestroyWindow(dialog);
+  });
+  EXPECT_EQ(Run("form\nanswer ok\nset 10 abc\nshow\nset 99 x\nrows 10\nanswer ok\n"),
+            "> form\n"
+            "dialog: Form\n"
+            "> answer ok\n"
+            "> set 10 abc\n"
+            "> show\n"
+            "control 10: abc\n"
+            "control 1: OK\n"
+            "> set 99 x\n"
+            "error: dialog \"Form\" has no control 99\n"
+            "> rows 10\n"
+            "error: control 10 on dialog \"Form\" is no list\n"
+            "> answer ok\n"
+            "form ended 1 with abc\n");
+}
+
+TEST_F(ResponderFixture, APickerIsAnsweredByPickAndAnswer) {
+  Add("picker", [this](const Words&) {
+    const PickerRequest request{
+        "user",
+        "Users",
+        {{"{guid {A0000000-0000-4000-8000-000000000002}}", "张伟"}, {"k2", "李娜"}}};
+    script_.Print("picked " + std::to_string(GetModalResponder()->OnPicker(request)));
+  });
+  EXPECT_EQ(Run("picker\nanswer ok\npick 王五\npick A0000000-0000-4000-8000-000000000002\nshow\n"
+                "answer ok\npicker\npick 李娜\nanswer cancel\n"),
+            "> picker\n"
+            "picker: Users\n"
+            "> answer ok\n"
+            "error: nothing is picked in the open picker \"Users\" (pick KEY or TEXT first)\n"
+            "> pick 王五\n"
+            "error: the picker \"Users\" offers no \"王五\"\n"
+            "> pick A0000000-0000-4000-8000-000000000002\n"
+            "> show\n"
+            "choice: {guid {A0000000-0000-4000-8000-000000000002}} 张伟 picked\n"
+            "choice: k2 李娜\n"
+            "> answer ok\n"
+            "picked 0\n"
+            "> picker\n"
+            "picker: Users\n"
+            "> pick 李娜\n"
+            "> answer cancel\n"
+            "picked -1\n");
+}
+
 TEST_F(ResponderFixture, AnswerWithNothingOpenFailsAndTheRunGoesOn) {
   EXPECT_EQ(Run("answer yes\nnosuch 1\nsay on\n"),
             "> answer yes\n"

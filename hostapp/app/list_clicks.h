@@ -1,0 +1,14 @@
+// A user's clicks on the rows of a list control, as the script gives them:
+// the row is scrolled into view with the scroll arrows, then pressed.
+#pragma once
+#include <string>
+
+#include "platform/tlx/qobjlist.h"
+
+namespace hostapp {
+
+// Clicks (or double-clicks) the row, counted from 0. False, with `error`
+// set, when the list is not shown or the row cannot be brought into view.
+bool UserClickListRow(CQObjList& list, int row, bool doubleClick, std::string* error);
+
+}  // namespace hostapp
