@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/edition.h"
+#include "tests/common/zone_texts.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST(QuickPickTest, TheFlagsReadAsTheReadersTakeThem) {
 }
 
 TEST(QuickPickTest, TheSqlTextsQuoteEveryValue) {
-  const std::string table = edition::kQuickPickTable;
+  const std::string table = zone_texts::kUnderTest.quickPickTable;
   const std::string status = "O'Neil's";
   EXPECT_EQ(ListQuery(QuickPickList::kPhase),
             " SELECT * FROM " + table + " WHERE DataField = '[Phase]'");

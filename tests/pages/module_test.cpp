@@ -11,6 +11,14 @@ MODULE_EXPORT HRESULT DllRegisterServer();
 namespace pages_test {
 namespace {
 
+// The module's identities.
+constexpr CLSID kRecordPageClsid = test_edition::kContract
+                                       ? MakeGuid("14A07640-5D3A-11D1-AF96-0000C05D020E")
+                                       : MakeGuid("14A07640-5D3A-11D1-AF96-0000C05D020D");
+constexpr GUID kTypeLib = test_edition::kContract
+                              ? MakeGuid("52C2F696-C3F6-11D1-AFBB-0000C05D020E")
+                              : MakeGuid("52C2F696-C3F6-11D1-AFBB-0000C05D020D");
+
 class ModuleTest : public PageTest {
  protected:
   void TearDown() override {
@@ -18,7 +26,7 @@ class ModuleTest : public PageTest {
     PageTest::TearDown();
   }
   static std::string ClassKey() {
-    return std::string(HKCR) + "\\CLSID\\" + GuidToString(pages_id::kRecordPageClsid);
+    return std::string(HKCR) + "\\CLSID\\" + GuidToString(kRecordPageClsid);
   }
 };
 
@@ -31,13 +39,13 @@ std::string ProductString(const char* key) {
 TEST_F(ModuleTest, TheProductStringComesFromTheHostsNameObject) {
   ctx_.productShortName = "联系管家";
   ctx_.companyShortName = "奥沃";
-  EXPECT_EQ(ProductString(kShortProductNameKey), "联系管家");
-  EXPECT_EQ(ProductString(kShortCompanyNameKey), "奥沃");
+  EXPECT_EQ(ProductString("WinClient/ShortProductName"), "联系管家");
+  EXPECT_EQ(ProductString("WinClient/ShortCompanyName"), "奥沃");
   EXPECT_EQ(ProductString("WinClient/NoSuchKey"), "") << "a failed lookup gives nothing";
   hostapp::RevokeHostClassObjects();
-  EXPECT_EQ(ProductString(kShortProductNameKey), "") << "without the object";
+  EXPECT_EQ(ProductString("WinClient/ShortProductName"), "") << "without the object";
   Registry::Instance().Clear();
-  EXPECT_EQ(ProductString(kShortProductNameKey), "") << "without its ProgID";
+  EXPECT_EQ(ProductString("WinClient/ShortProductName"), "") << "without its ProgID";
 }
 
 TEST_F(ModuleTest, TheApplicationIsNamedAfterTheProductAndItsEndRevokesTheFactories) {
@@ -46,16 +54,15 @@ TEST_F(ModuleTest, TheApplicationIsNamedAfterTheProductAndItsEndRevokesTheFactor
   ASSERT_TRUE(app.ExitInstance() == 0);
   EXPECT_EQ(app.GetAppName(), "");
   ComPtr<IClassFactory> factory;
-  EXPECT_EQ(DllGetClassObject(pages_id::kRecordPageClsid, IClassFactory::iid, factory.PutVoid()),
+  EXPECT_EQ(DllGetClassObject(kRecordPageClsid, IClassFactory::iid, factory.PutVoid()),
             CLASS_E_CLASSNOTAVAILABLE);
 
   ModuleStateScope scope(ThisModuleInstance());
   ASSERT_TRUE(app.InitInstance());
   EXPECT_EQ(app.GetAppName(), "联系管家");
   EXPECT_EQ(CoInitializeDepth(), 0) << "the start balances its COM initialisation";
-  EXPECT_EQ(DllGetClassObject(pages_id::kRecordPageClsid, IClassFactory::iid, factory.PutVoid()),
-            S_OK);
-  EXPECT_EQ(app.TypeLibGuid(), pages_id::kTypeLib);
+  EXPECT_EQ(DllGetClassObject(kRecordPageClsid, IClassFactory::iid, factory.PutVoid()), S_OK);
+  EXPECT_EQ(app.TypeLibGuid(), kTypeLib);
   EXPECT_EQ(app.TypeLibMajor(), 4);
   EXPECT_EQ(app.TypeLibMinor(), 0);
 
@@ -70,15 +77,15 @@ TEST_F(ModuleTest, RegisteringEntersThePageAndTheLibrary) {
   ASSERT_EQ(DllRegisterServer(), S_OK);
   Registry& r = Registry::Instance();
   EXPECT_EQ(r.GetValue(ClassKey()),
-            edition::kContract ? "RIRIZI.CZDKvrCntrPage" : "RIRIZI.CQPlxOppPage");
+            test_edition::kContract ? "RIRIZI.CZDKvrCntrPage" : "RIRIZI.CQPlxOppPage");
   EXPECT_EQ(r.GetValue(ClassKey() + "\\InprocServer32"), GetModuleFileName(ThisModuleInstance()));
   EXPECT_EQ(r.GetValue(ClassKey() + "\\InprocServer32", "ThreadingModel"), "Apartment");
-  const std::string lib = std::string(HKCR) + "\\TypeLib\\" + GuidToString(pages_id::kTypeLib);
+  const std::string lib = std::string(HKCR) + "\\TypeLib\\" + GuidToString(kTypeLib);
   EXPECT_TRUE(r.KeyExists(lib + "\\4.0"));
   const std::string hostPage =
-      std::string(kHostPageListKey) + "\\" + GuidToString(pages_id::kRecordPageClsid);
+      std::string(kHostPageListKey) + "\\" + GuidToString(kRecordPageClsid);
   EXPECT_EQ(r.GetValue(hostPage, "CaptionId"), "500");
-  EXPECT_EQ(r.GetValue(hostPage, "Caption"), edition::kContract ? "合同(&r)" : "项目(&r)");
+  EXPECT_EQ(r.GetValue(hostPage, "Caption"), test_edition::kContract ? "合同(&r)" : "项目(&r)");
 }
 
 TEST_F(ModuleTest, WithoutItsTypeLibraryNoClassIsRegistered) {
@@ -92,10 +99,10 @@ TEST_F(ModuleTest, ThePageTellsItsClassAndCaption) {
   CreatePage();
   CLSID clsid = GUID_NULL;
   EXPECT_TRUE(Page().GetClassID(&clsid));
-  EXPECT_EQ(clsid, pages_id::kRecordPageClsid);
+  EXPECT_EQ(clsid, kRecordPageClsid);
   PROPPAGEINFO info;
   ASSERT_EQ(page_->GetPageInfo(&info), S_OK);
-  EXPECT_EQ(info.title, edition::kContract ? "合同(&r)" : "项目(&r)");
+  EXPECT_EQ(info.title, test_edition::kContract ? "合同(&r)" : "项目(&r)");
   EXPECT_GT(info.size.cx, 0);
 }
 

@@ -28,6 +28,7 @@
 #include "platform/win/locale.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/scripted_responder.h"
+#include "tests/common/edition_under_test.h"
 #include "tests/common/fake_host_application.h"
 
 MODULE_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv);
@@ -47,9 +48,9 @@ inline std::string DemoGuid(const char* prefix, int n) {
 // Demo records: contracts D...1 to 4 and opportunities E...1 to 3 have rows;
 // D...5 and E...4 are documents whose record is not written yet.
 inline std::string Record(int n) {
-  return DemoGuid(edition::kContract ? "D0000000" : "E0000000", n);
+  return DemoGuid(test_edition::kContract ? "D0000000" : "E0000000", n);
 }
-inline int NewRecordNumber() { return edition::kContract ? 5 : 4; }
+inline int NewRecordNumber() { return test_edition::kContract ? 5 : 4; }
 inline std::string Contact(int n) { return DemoGuid("C0000000", n); }
 inline std::string User(int n) { return DemoGuid("A0000000", n); }
 inline std::string Group(int n) { return DemoGuid("A1000000", n); }
@@ -220,7 +221,7 @@ class PageTest : public ::testing::Test {
     std::vector<std::vector<Variant>> rows;
     std::string error;
     EXPECT_TRUE(db_->Query(
-        std::string("SELECT * FROM ") + edition::kRecordTable + " WHERE GUID = '" + guid + "'",
+        std::string("SELECT * FROM ") + test_edition::kRecordTable + " WHERE GUID = '" + guid + "'",
         &shape.columns, &rows, &error))
         << error;
     std::vector<StoredRow> out;

@@ -54,8 +54,9 @@ TEST_F(LoadTest, AnExistingRecordReadsInTheTableForms) {
   EXPECT_EQ(d.Rating, "中");
   EXPECT_EQ(d.Objectives, "年内签约");
 #endif
-  EXPECT_EQ(Sql(), std::vector<std::string>{std::string("SELECT * FROM ") + edition::kRecordTable +
-                                            " WHERE (GUID = " + Record(1) + ")"});
+  EXPECT_EQ(Sql(),
+            std::vector<std::string>{std::string("SELECT * FROM ") + test_edition::kRecordTable +
+                                     " WHERE (GUID = " + Record(1) + ")"});
 }
 
 TEST_F(LoadTest, TheControlsShowTheLoadedBlock) {
@@ -85,7 +86,7 @@ TEST_F(LoadTest, ANewRecordStartsFromTheDocumentAndTheUser) {
   EXPECT_EQ(d.loadPending, 0);
   EXPECT_EQ(d.newRecord, 1);
   EXPECT_EQ(d.GUID, Record(NewRecordNumber()));
-  EXPECT_EQ(d.UserGUID, User(edition::kContract ? 2 : 3)) << "the document's user";
+  EXPECT_EQ(d.UserGUID, User(test_edition::kContract ? 2 : 3)) << "the document's user";
   EXPECT_EQ(d.RecCreateDate, "2026/6/1 10:30:00");
   EXPECT_EQ(d.RecUpdDate, d.RecCreateDate);
   EXPECT_EQ(d.RecCreateUID, "admin");
@@ -125,13 +126,13 @@ TEST_F(LoadTest, TheDocumentsContactWinsOverTheRows) {
 // A NULL in a column the page always writes reads as a new record's value of
 // that column, so that the load completes and the block holds the whole row.
 TEST_F(LoadTest, ANullInAnAlwaysWrittenColumnReadsAsTheNewRecordValue) {
-  const std::string table = edition::kRecordTable;
+  const std::string table = test_edition::kRecordTable;
   // IncludeInRollupBOOL is a yes/no column, which never holds NULL.
   Execute("UPDATE " + table +
           " SET Revenue = NULL, RecCreateDate = NULL, RecUpdDate = NULL, "
           "ViewSecType = NULL WHERE GUID = '" +
           Record(1) + "'");
-  if (!edition::kContract)
+  if (!test_edition::kContract)
     Execute("UPDATE PLX_Data SET ProbWin = NULL WHERE GUID = '" + Record(1) + "'");
   OpenRecord(Record(1));
   const RecordData& d = Block();
@@ -140,7 +141,8 @@ TEST_F(LoadTest, ANullInAnAlwaysWrittenColumnReadsAsTheNewRecordValue) {
   EXPECT_EQ(d.RecCreateDate, "");
   EXPECT_EQ(d.RecUpdDate, "");
   EXPECT_EQ(d.ViewSecType, 0);
-  EXPECT_EQ(d.Contact, edition::kContract ? "王 明" : "赵 丽") << "columns after the NULL are read";
+  EXPECT_EQ(d.Contact, test_edition::kContract ? "王 明" : "赵 丽")
+      << "columns after the NULL are read";
 #if defined(EDITION_KVR)
   EXPECT_EQ(d.Comment, "分两期付款");
 #else

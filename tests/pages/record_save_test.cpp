@@ -58,14 +58,14 @@ TEST_F(SaveTest, ANewRecordWritesEveryColumnInItsType) {
   const StoredRow row = Row(guid);
   const DATE created = now_;
   EXPECT_EQ(row.Text("GUID"), guid);
-  EXPECT_EQ(row.Text("ContactGUID"), Contact(edition::kContract ? 31 : 41));
+  EXPECT_EQ(row.Text("ContactGUID"), Contact(test_edition::kContract ? 31 : 41));
   ExpectDate(row["RecCreateDate"], created, "RecCreateDate");
   ExpectDate(row["RecUpdDate"], created, "RecUpdDate");
   ExpectDate(row["RecSyncDate"], created, "RecSyncDate");
   EXPECT_EQ(row.Text("RecCreateUID"), "admin");
   EXPECT_EQ(row.Text("RecUpdUID"), "admin");
   EXPECT_EQ(row.Text("RecSyncUID"), " ") << "an empty text is written as one blank";
-  EXPECT_EQ(row.Text("UserGUID"), User(edition::kContract ? 2 : 3));
+  EXPECT_EQ(row.Text("UserGUID"), User(test_edition::kContract ? 2 : 3));
   // The security types and only the GUIDs their types need.
   EXPECT_EQ(row["ViewSecType"].vt, VT_I4);
   EXPECT_EQ(row.Text("ViewSecType"), "1");
@@ -75,7 +75,7 @@ TEST_F(SaveTest, ANewRecordWritesEveryColumnInItsType) {
   EXPECT_TRUE(row["ViewUserGUID"].IsNull());
   EXPECT_TRUE(row["EditGroupGUID"].IsNull());
   EXPECT_EQ(row.Text("Description"),
-            edition::kContract ? "数据中心建设合同" : "Warehouse expansion");
+            test_edition::kContract ? "数据中心建设合同" : "Warehouse expansion");
   EXPECT_EQ(row.Text("Status"), "Active");
   EXPECT_EQ(row.Text("Phase"), " ");
   EXPECT_EQ(row.Text("Rating"), " ");
@@ -111,7 +111,7 @@ TEST_F(SaveTest, ANewRecordWritesEveryColumnInItsType) {
   EXPECT_EQ(Commands(), (std::vector<std::string>{"4:0", "7:0"}));
   // The document got its type's template value and the description.
   ASSERT_EQ(hostapp::SaveDocument(document_.Get()), S_OK);
-  EXPECT_EQ(DocColumn(guid, "TemplateValue"), edition::kContract ? "1" : "2");
+  EXPECT_EQ(DocColumn(guid, "TemplateValue"), test_edition::kContract ? "1" : "2");
 }
 
 TEST_F(SaveTest, AnExistingRecordIsWrittenBackAsItWasRead) {
@@ -150,18 +150,18 @@ TEST_F(SaveTest, AChangedControlReachesItsColumn) {
 TEST_F(SaveTest, APickListSavesTheChosenItemAndKeepsAValueItCannotShow) {
   const std::string guid = Record(1);
   OpenRecord(guid);
-  const std::string type = edition::kContract ? "软件" : "新客户";
-  for (const char* item : {"其它", edition::kContract ? "软件" : "新客户"})
+  const std::string type = test_edition::kContract ? "软件" : "新客户";
+  for (const char* item : {"其它", test_edition::kContract ? "软件" : "新客户"})
     SendMessage(Control(record_ctl::kType), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
   ASSERT_TRUE(Page().UpdateData(FALSE));
   EXPECT_EQ(ControlText(record_ctl::kType), type) << "the stored value is selected";
   ASSERT_TRUE(UserChooseComboItem(Control(record_ctl::kType), "其它"));
   ASSERT_EQ(page_->Apply(), S_OK);
   const StoredRow row = Row(guid);
-  EXPECT_EQ(row.Text(edition::kContract ? "ProductType" : "OppType"), "其它");
+  EXPECT_EQ(row.Text(test_edition::kContract ? "ProductType" : "OppType"), "其它");
   // The phase list holds nothing, so it shows nothing: the phase stays.
   EXPECT_EQ(ControlText(record_ctl::kPhase), "");
-  EXPECT_EQ(row.Text("Phase"), edition::kContract ? "签约" : "方案");
+  EXPECT_EQ(row.Text("Phase"), test_edition::kContract ? "签约" : "方案");
 }
 
 TEST_F(SaveTest, TheSecondSaveEditsTheRowTheFirstAdded) {
@@ -210,7 +210,7 @@ TEST_F(SaveTest, TheSecurityGuidsAreKeptByTheirTypes) {
     page_->Deactivate();
     page_->SetObjects(0, nullptr);
     page_.Reset();
-    Execute(std::string("UPDATE ") + edition::kRecordTable +
+    Execute(std::string("UPDATE ") + test_edition::kRecordTable +
             " SET ViewUserGUID = ' ', EditUserGUID = ' ', ViewGroupGUID = ' ', "
             "EditGroupGUID = ' ' WHERE GUID = '" +
             guid + "'");
@@ -234,7 +234,7 @@ TEST_F(SaveTest, RecordUpdateModeFourKeepsAnExistingRowsSyncStamp) {
     ctx_.recordUpdateMode = c.mode;
     const std::string guid = Record(c.newRecord ? NewRecordNumber() : 1);
     if (!c.newRecord)
-      Execute(std::string("UPDATE ") + edition::kRecordTable +
+      Execute(std::string("UPDATE ") + test_edition::kRecordTable +
               " SET RecSyncUID = 'peer' WHERE GUID = '" + guid + "'");
     const Variant before = c.newRecord ? Variant::Null() : Row(guid)["RecSyncDate"];
     OpenRecord(guid);
@@ -268,7 +268,7 @@ TEST_F(SaveTest, SkipOnceLeavesTheTableAloneAndIsCleared) {
 // row keeps every value it had.
 TEST_F(SaveTest, ASetFieldFailureCancelsTheUpdate) {
   RecordsetScript script;
-  script.failSetField = edition::kContract ? "Comment" : "Contact";  // the last column written
+  script.failSetField = test_edition::kContract ? "Comment" : "Contact";  // the last column written
   ScopedScriptedRecordsets scripted(&ctx_, &script);
   const std::string guid = Record(1);
   const StoredRow before = Row(guid);
@@ -351,7 +351,7 @@ TEST_F(SaveTest, NoSaveWhileTheLoadIsPending) {
 // save keeps the columns it could read.
 TEST_F(SaveTest, ARowWithANullIsSavedWhole) {
   const std::string guid = Record(1);
-  Execute(std::string("UPDATE ") + edition::kRecordTable +
+  Execute(std::string("UPDATE ") + test_edition::kRecordTable +
           " SET Revenue = NULL, RecCreateDate = NULL WHERE GUID = '" + guid + "'");
   const StoredRow before = Row(guid);
   OpenRecord(guid);

@@ -1,6 +1,6 @@
 // The init string, command strings and their answers, and SetListColumns.
+#include "tests/common/zone_texts.h"
 #include "tests/zone/zone_fixture.h"
-#include "zone/zone_resource_ids.h"
 
 namespace zone_test {
 namespace {
@@ -22,18 +22,18 @@ class CommandsTest : public ZoneTest {
 
 TEST_F(CommandsTest, AnEmptyInitStringGivesTheDefaultToolBarAndColumns) {
   const std::string defaults =
-      ResourceString(zone_res::kDefaultToolBar) + ResourceString(zone_res::kDefaultColumns);
+      std::string(zone_texts::kToolBar) + zone_texts::kUnderTest.defaultColumns;
   ASSERT_EQ(Put("InitString", Variant("")), S_OK);
   // The getter drops the host's tool bar and adds the states.
   EXPECT_EQ(Get("InitString").Str(),
-            ResourceString(zone_res::kDefaultColumns) + "[SetStates(0|0|0|0|0)]");
+            std::string(zone_texts::kUnderTest.defaultColumns) + "[SetStates(0|0|0|0|0)]");
   EXPECT_TRUE(Ctrl().IsModified());
   EXPECT_TRUE(Ctrl().TotalsShown());
 
   std::vector<std::string> expected = {"GUID",         "ContactGUID",  "EditSecType",
                                        "ViewSecType",  "ViewUserGUID", "ViewGroupGUID",
                                        "EditUserGUID", "GUID",         "EditGroupGUID"};
-  if (edition::kContract) {
+  if (test_edition::kContract) {
     for (const char* f : {"ContractNum", "ProductType", "Revenue", "ReceivedAmount", "Phase",
                           "Status", "ContractDate", "Contact"})
       expected.push_back(f);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "hostapp/objects/host_objects.h"
+#include "tests/common/zone_texts.h"
 #include "tests/zone/zone_fixture.h"
-#include "zone/zone_resource_ids.h"
 
 namespace zone_test {
 namespace {
@@ -47,8 +47,7 @@ class InitStringTest : public ZoneTest {
 
 TEST_F(InitStringTest, KeepsTheFilterGroupDropsTheToolBarAndAddsTheStates) {
   ASSERT_EQ(CreateWindow(), S_OK);
-  const std::string given =
-      std::string(kFilterGroup) + ResourceString(zone_res::kDefaultToolBar) + kColumnsGroup;
+  const std::string given = std::string(kFilterGroup) + zone_texts::kToolBar + kColumnsGroup;
   ASSERT_EQ(Put("InitString", Variant(given)), S_OK);
   EXPECT_EQ(Get("InitString").Str(),
             std::string(kFilterGroup) + kColumnsGroup + "[SetStates(0|0|0|0|0)]");

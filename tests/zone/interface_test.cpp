@@ -3,8 +3,8 @@
 #include "platform/mfc/prop_exchange.h"
 #include "platform/tlx/resource_links.h"
 #include "platform/win/scripted_responder.h"
+#include "tests/common/zone_texts.h"
 #include "tests/zone/zone_fixture.h"
-#include "zone/zone_resource_ids.h"
 
 namespace zone_test {
 namespace {
@@ -41,14 +41,15 @@ TEST_F(InterfaceTest, ZoneSizes) {
 
 TEST_F(InterfaceTest, EveryInterfaceGivesTheSameIdentity) {
   ComPtr<IUnknown> identity = QueryAs<IUnknown>(control_.Get());
-  for (const IID& iid : {IDispatch::iid, edition::kZoneDispatchIid, IOleObject::iid,
+  for (const IID& iid : {IDispatch::iid, zone_texts::kUnderTest.dispatchIid, IOleObject::iid,
                          IOleInPlaceObject::iid, ISpecifyPropertyPages::iid}) {
     ComPtr<IUnknown> through;
     ASSERT_EQ(identity->QueryInterface(iid, through.PutVoid()), S_OK) << GuidToString(iid);
     EXPECT_EQ(QueryAs<IUnknown>(through.Get()).Get(), identity.Get()) << GuidToString(iid);
   }
   ComPtr<IUnknown> none;
-  EXPECT_EQ(identity->QueryInterface(edition::kZoneEventsIid, none.PutVoid()), E_NOINTERFACE);
+  EXPECT_EQ(identity->QueryInterface(zone_texts::kUnderTest.eventsIid, none.PutVoid()),
+            E_NOINTERFACE);
 }
 
 TEST_F(InterfaceTest, OleSettings) {
@@ -60,12 +61,12 @@ TEST_F(InterfaceTest, OleSettings) {
   CAUUID pages{};
   ASSERT_EQ(QueryAs<ISpecifyPropertyPages>(control_.Get())->GetPages(&pages), S_OK);
   ASSERT_EQ(pages.cElems, 1u);
-  EXPECT_EQ(pages.pElems[0], edition::kZonePageClsid);
+  EXPECT_EQ(pages.pElems[0], zone_texts::kPageClsid);
   CoTaskMemFree(pages.pElems);
 
   CLSID clsid{};
   EXPECT_EQ(Ctrl().GetClassID(&clsid), S_OK);
-  EXPECT_EQ(clsid, edition::kZoneCtrlClsid);
+  EXPECT_EQ(clsid, zone_texts::kUnderTest.controlClsid);
 }
 
 TEST_F(InterfaceTest, ThePropertyExchangeKeepsOnlyTheVersion) {
@@ -116,23 +117,22 @@ TEST_F(InterfaceTest, TheAboutBoxShowsTheEditionsCaptionAndLine) {
   ASSERT_EQ(CreateWindow(), S_OK);
   ScriptedResponder responder;
   std::string line;
-  responder.ExpectDialogCaption(edition::kAboutCaption, IDOK, [&line](ModalDialogRequest& r) {
-    line = GetWindowText(GetDlgItem(r.dialog, zone_res::kAboutLine));
-  });
+  responder.ExpectDialogCaption(
+      zone_texts::kUnderTest.aboutCaption, IDOK,
+      [&line](ModalDialogRequest& r) { line = GetWindowText(GetDlgItem(r.dialog, 1001)); });
   ScopedModalResponder installed(&responder);
   const size_t windows = LiveWindowCount();
   EXPECT_EQ(DispatchDriver(control_.Get()).CallMethod(DISPID_ABOUTBOX, {}), S_OK);
   EXPECT_TRUE(responder.Satisfied()) << responder.Problems();
   ASSERT_EQ(responder.dialogs().size(), 1u);
-  EXPECT_EQ(responder.dialogs()[0].templateId, zone_res::kAboutDialog);
-  EXPECT_EQ(line, edition::kAboutLine);
+  EXPECT_EQ(responder.dialogs()[0].templateId, 100u);
+  EXPECT_EQ(line, zone_texts::kUnderTest.aboutLine);
   EXPECT_EQ(LiveWindowCount(), windows) << "the dialog is gone afterwards";
 }
 
 TEST_F(InterfaceTest, ThePropertyPageIsAnEmptyGeneralPage) {
   ComPtr<IClassFactory> factory;
-  ASSERT_EQ(DllGetClassObject(edition::kZonePageClsid, IClassFactory::iid, factory.PutVoid()),
-            S_OK);
+  ASSERT_EQ(DllGetClassObject(zone_texts::kPageClsid, IClassFactory::iid, factory.PutVoid()), S_OK);
   ComPtr<IPropertyPage> page;
   ASSERT_EQ(factory->CreateInstance(nullptr, IPropertyPage::iid, page.PutVoid()), S_OK);
 
@@ -159,8 +159,9 @@ TEST_F(InterfaceTest, TheModuleStartLinksTheResourceLibrariesInOrder) {
 
 TEST_F(InterfaceTest, UnknownClassesAreNotServed) {
   ComPtr<IClassFactory> factory;
-  EXPECT_EQ(DllGetClassObject(edition::kZoneTypeLib, IClassFactory::iid, factory.PutVoid()),
-            CLASS_E_CLASSNOTAVAILABLE);
+  EXPECT_EQ(
+      DllGetClassObject(zone_texts::kUnderTest.typeLib, IClassFactory::iid, factory.PutVoid()),
+      CLASS_E_CLASSNOTAVAILABLE);
   EXPECT_FALSE(factory);
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/win/scripted_responder.h"
 #include "tests/zone/loading_fixture.h"
-#include "zone/zone_resource_ids.h"
 
 namespace zone_test {
 namespace {
@@ -23,7 +22,7 @@ class ListQueryTest : public LoadingTest {
   }
 
   std::string TableMissingText() const {
-    std::string text = ResourceString(zone_res::kTableMissing);
+    std::string text = zone_texts::kUnderTest.tableMissing;
     return text.replace(text.find("%s"), 2, Ctrl().DatabaseNameAtCreation());
   }
 
@@ -41,7 +40,7 @@ TEST_F(ListQueryTest, TheDefaultColumnsOfAContactMakeThisQuery) {
                              t + ".ViewGroupGUID, " + t + ".EditUserGUID, " + t + ".GUID, " + t +
                              ".EditGroupGUID, ";
   const std::string visible =
-      edition::kContract
+      test_edition::kContract
           ? "KVR_Data.ContractNum, KVR_Data.ProductType, KVR_Data.Revenue, "
             "KVR_Data.ReceivedAmount, KVR_Data.Phase, KVR_Data.Status, KVR_Data.ContractDate, "
             "KVR_Data.Contact, KVR_Data.PurchaseCost"
@@ -58,8 +57,8 @@ TEST_F(ListQueryTest, TheDefaultColumnsOfAContactMakeThisQuery) {
 TEST_F(ListQueryTest, TheKeyAndTheSummedAmountsAreAlwaysSelectedOnce) {
   const std::string t = Table();
   const std::string money =
-      edition::kContract ? ", KVR_Data.Revenue, KVR_Data.ReceivedAmount, KVR_Data.PurchaseCost"
-                         : ", PLX_Data.Revenue, PLX_Data.Forecast";
+      test_edition::kContract ? ", KVR_Data.Revenue, KVR_Data.ReceivedAmount, KVR_Data.PurchaseCost"
+                              : ", PLX_Data.Revenue, PLX_Data.Forecast";
   struct Case {
     std::vector<std::string> definitions;
     std::string selected;  // after "SELECT Contacts.ConGUID"
@@ -69,8 +68,8 @@ TEST_F(ListQueryTest, TheKeyAndTheSummedAmountsAreAlwaysSelectedOnce) {
       {{"15|阶段|LaZ   |Phase"}, ", " + t + ".Phase, " + t + ".GUID" + money},
       {{"0||   FH |guid", "15|额|RaZ    3|revenue"},
        ", " + t + ".guid, " + t + ".revenue" +
-           (edition::kContract ? ", KVR_Data.ReceivedAmount, KVR_Data.PurchaseCost"
-                               : ", PLX_Data.Forecast")},
+           (test_edition::kContract ? ", KVR_Data.ReceivedAmount, KVR_Data.PurchaseCost"
+                                    : ", PLX_Data.Forecast")},
       {{"10|名|LaZ   |Odd Name"}, ", " + t + ".[Odd Name], " + t + ".GUID" + money},
   };
   for (const Case& c : cases) {
@@ -175,7 +174,7 @@ TEST_F(ListQueryTest, AMissingRecordTableIsToldOncePerControl) {
   ShowColumns({"0||   FH |GUID"});
   const std::string message = TableMissingText();
   ScriptedResponder responder;
-  responder.ExpectMessageBox(message, IDOK, edition::kContract ? "KvrZone" : "PlxZone");
+  responder.ExpectMessageBox(message, IDOK, zone_texts::kUnderTest.name);
   ScopedModalResponder scope(&responder);
   LoadContact(10);
   Ctrl().LoadList();

@@ -1,7 +1,6 @@
 // The rows as the list holds them, the totals of both editions, and the
 // record selected again after a loading.
 #include "tests/zone/loading_fixture.h"
-#include "zone/zone_resource_ids.h"
 
 namespace zone_test {
 namespace {
@@ -15,16 +14,15 @@ class ListRowsTest : public LoadingTest {
 
   std::string TotalsOf(const std::string& first, const std::string& second,
                        const std::string& third) const {
-    return ResourceString(zone_res::kTotalsLine1) + first + "\r\n" +
-           ResourceString(zone_res::kTotalsLine2) + second + "\r\n" +
-           ResourceString(zone_res::kTotalsLine3) + third;
+    const auto& labels = zone_texts::kUnderTest.totals;
+    return labels[0] + first + "\r\n" + labels[1] + second + "\r\n" + labels[2] + third;
   }
 };
 
 TEST_F(ListRowsTest, ValuesAreShownAsTheLocaleWritesThem) {
   // A currency column shown as currency by its type alone (contract
   // edition), or by its name too (opportunity edition).
-  const std::string otherAmount = edition::kContract ? "PurchaseCost" : "Forecast";
+  const std::string otherAmount = test_edition::kContract ? "PurchaseCost" : "Forecast";
   ShowColumns({"0||   FH |GUID", "15|额|RaZ    3|Revenue", "15|采|RaZ    3|" + otherAmount,
                "10|入|LaZ   |IncludeInRollupBOOL", "15|阶段|LaZ   |Phase",
                "20|日|LaZ    4|ActualCloseDate", "20|客户|LaZ   |Contact"});
@@ -45,8 +43,8 @@ TEST_F(ListRowsTest, ValuesAreShownAsTheLocaleWritesThem) {
 }
 
 TEST_F(ListRowsTest, AFieldShownTwiceShowsTheSameValueInBothColumns) {
-  ShowColumns({"0||   FH |GUID", "15|额|RaZ    3|Revenue", "15|阶段|LaZ   |Phase",
-               "0||   FH |guid", "15|额|RaZ    3|REVENUE"});
+  ShowColumns({"0||   FH |GUID", "15|额|RaZ    3|Revenue", "15|阶段|LaZ   |Phase", "0||   FH |guid",
+               "15|额|RaZ    3|REVENUE"});
   AddRecord(1, 10, {{"Revenue", "1234.5"}, {"Phase", "'签约'"}});
   AddRecord(2, 10, {{"Revenue", "NULL"}});
   LoadContact(10);
@@ -66,7 +64,7 @@ TEST_F(ListRowsTest, AmountsFollowTheUserLocale) {
 }
 
 TEST_F(ListRowsTest, TheContractTotalsAreReceivedPurchaseCostAndRevenue) {
-  if (!edition::kContract) GTEST_SKIP() << "contract edition";
+  if (!test_edition::kContract) GTEST_SKIP() << "contract edition";
   ShowColumns({"0||   FH |GUID"});
   AddRecord(1, 10, {{"Revenue", "1000"}, {"ReceivedAmount", "250.5"}, {"PurchaseCost", "100"}});
   AddRecord(2, 10, {{"Revenue", "234.5"}, {"ReceivedAmount", "NULL"}, {"PurchaseCost", "NULL"}});
@@ -79,7 +77,7 @@ TEST_F(ListRowsTest, TheContractTotalsAreReceivedPurchaseCostAndRevenue) {
 }
 
 TEST_F(ListRowsTest, TheOpportunityTotalsAreForecastAverageProbabilityAndRevenue) {
-  if (edition::kContract) GTEST_SKIP() << "opportunity edition";
+  if (test_edition::kContract) GTEST_SKIP() << "opportunity edition";
   ShowColumns({"0||   FH |GUID"});
   struct Case {
     const char* forecast;

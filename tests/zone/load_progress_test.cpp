@@ -4,7 +4,6 @@
 #include "platform/win/common_controls.h"
 #include "platform/win/dialog.h"
 #include "tests/zone/loading_fixture.h"
-#include "zone/zone_resource_ids.h"
 
 namespace zone_test {
 namespace {
@@ -48,9 +47,8 @@ class LoadProgressTest : public LoadingTest {
           seen_.templateId = GetDialogTemplateId(w);
           seen_.parent = GetParent(w);
           seen_.visible = IsWindowVisible(w);
-          seen_.text = GetDlgItemText(w, int(zone_res::kProgressText));
-          SendDlgItemMessage(w, int(zone_res::kProgressBar), PBM_GETRANGE, TRUE,
-                             reinterpret_cast<LPARAM>(&seen_.range));
+          seen_.text = GetDlgItemText(w, 1001);
+          SendDlgItemMessage(w, 1000, PBM_GETRANGE, TRUE, reinterpret_cast<LPARAM>(&seen_.range));
         }
         seen_.lastPosition = dialog->Position();
       }
@@ -86,7 +84,7 @@ TEST_F(LoadProgressTest, TheDialogStandsOverTheControlAndAdvancesPerRow) {
   ReadRowsTaking(1001);
   const size_t windowsBefore = LiveWindowCount();
   Ctrl().LoadList();
-  EXPECT_EQ(seen_.templateId, zone_res::kProgressDialog);
+  EXPECT_EQ(seen_.templateId, 129u);
   EXPECT_EQ(seen_.parent, ControlWindow());
   EXPECT_TRUE(seen_.visible);
   EXPECT_EQ(seen_.text, "读取数据...\n\n 按<Esc>取消该过程。");
@@ -104,12 +102,12 @@ TEST_F(LoadProgressTest, TheCaptionNamesTheMode) {
     bool rollUp, viewAll;
     std::string caption;
   };
-  const std::string own = edition::kContract ? "联系人相关的合同" : "联系人相关的项目";
+  const std::string own = zone_texts::kUnderTest.progressCaption;
   const Case cases[] = {
       {false, false, own},
-      {false, true, ResourceString(zone_res::kViewAllCaption)},
-      {true, false, ResourceString(zone_res::kRollUpCaption)},
-      {true, true, ResourceString(zone_res::kRollUpCaption)},
+      {false, true, zone_texts::kUnderTest.viewAllCaption},
+      {true, false, zone_texts::kUnderTest.rollUpCaption},
+      {true, true, zone_texts::kUnderTest.rollUpCaption},
   };
   for (const Case& c : cases) {
     if (Ctrl().RollUp() != c.rollUp) Ctrl().OnRollUp();

@@ -8,6 +8,7 @@
 
 #include "common/sql_literal.h"
 #include "platform/win/locale.h"
+#include "tests/common/zone_texts.h"
 #include "tests/zone/zone_fixture.h"
 
 namespace zone_test {
@@ -25,7 +26,7 @@ inline std::string RecordGuid(int n) {
 }
 
 // The record table's name in the edition under test.
-inline std::string Table() { return edition::kRecordTable; }
+inline std::string Table() { return zone_texts::kUnderTest.table; }
 
 class LoadingTest : public ZoneTest {
  protected:

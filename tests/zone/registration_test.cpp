@@ -1,6 +1,7 @@
 // DllRegisterServer and DllUnregisterServer stop at the type library: when
 // it cannot be registered or unregistered, the classes are not touched.
 #include "resources/zone/zone_resources.h"
+#include "tests/common/zone_texts.h"
 #include "tests/zone/zone_fixture.h"
 
 MODULE_EXPORT HRESULT DllRegisterServer();
@@ -10,7 +11,7 @@ namespace zone_test {
 namespace {
 
 std::string ControlKey() {
-  return std::string(HKCR) + "\\CLSID\\" + GuidToString(edition::kZoneCtrlClsid);
+  return std::string(HKCR) + "\\CLSID\\" + GuidToString(zone_texts::kUnderTest.controlClsid);
 }
 
 class RegistrationTest : public ::testing::Test {
@@ -31,7 +32,7 @@ TEST_F(RegistrationTest, WithoutItsTypeLibraryNoClassIsRegistered) {
 
 TEST_F(RegistrationTest, UnregisteringWithoutTheLibraryLeavesTheClasses) {
   ASSERT_EQ(DllRegisterServer(), S_OK);
-  ASSERT_EQ(UnRegisterTypeLib(edition::kZoneTypeLib, 1, 0, 0, SYS_WIN32), S_OK);
+  ASSERT_EQ(UnRegisterTypeLib(zone_texts::kUnderTest.typeLib, 1, 0, 0, SYS_WIN32), S_OK);
   EXPECT_EQ(DllUnregisterServer(), SELFREG_E_TYPELIB);
   EXPECT_TRUE(Registry::Instance().KeyExists(ControlKey()));
   EXPECT_EQ(Registry::Instance().GetValue(ControlKey() + "\\InprocServer32"),

@@ -77,8 +77,8 @@ TEST_F(RollUpTest, EachCompanyIsAskedForByItsMatch) {
   const std::string t = Table();
   const std::string select =
       "SELECT Contacts.ConGUID, " + t + ".GUID, " + t + ".Revenue" +
-      (edition::kContract ? ", KVR_Data.ReceivedAmount, KVR_Data.PurchaseCost"
-                          : ", PLX_Data.Forecast");
+      (test_edition::kContract ? ", KVR_Data.ReceivedAmount, KVR_Data.PurchaseCost"
+                               : ", PLX_Data.Forecast");
   auto records = [&](const std::string& test) {
     return select + " FROM Contacts, " + t +
            " WHERE Contacts.ConGUID IN (SELECT Contacts.ConGUID FROM Contacts WHERE "

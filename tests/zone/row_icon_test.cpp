@@ -3,6 +3,7 @@
 #include "hostapp/objects/host_objects.h"
 #include "platform/host/document_kind.h"
 #include "platform/tlx/row_bitmaps.h"
+#include "tests/common/zone_texts.h"
 #include "tests/zone/zone_fixture.h"
 
 namespace zone_test {
@@ -47,7 +48,7 @@ TEST_F(RowIconTest, ADocumentRowShowsItsIcon) {
   CQObjList& list = *Ctrl().List();
   for (int i = 0; i < 5; ++i) list.AddString("row|");
   ComPtr<IContactDocument> stored =
-      hostapp::CreateNewDocument(&ctx_, edition::kRecordDocumentType, DemoContact(1));
+      hostapp::CreateNewDocument(&ctx_, zone_texts::kUnderTest.documentType, DemoContact(1));
   ASSERT_TRUE(stored);
   ComPtr<KindedDocument> kindFour = MakeCom<KindedDocument>();
   kindFour->kind = 4;

@@ -1,6 +1,7 @@
 // SetStates, the switches and the states sent to the funnel chart.
 #include <cctype>
 
+#include "tests/common/zone_texts.h"
 #include "tests/zone/zone_fixture.h"
 
 namespace zone_test {
@@ -8,14 +9,13 @@ namespace {
 
 // The two TagExecuteCmd calls of one sending of the states.
 std::vector<std::string> Sent(const std::string& states) {
-  return {std::string(edition::kGraphTag) + " " + states,
-          std::string(edition::kFunnelProgId) + " " + states};
+  return {std::string(zone_texts::kUnderTest.graphTag) + " " + states,
+          std::string(zone_texts::kUnderTest.funnelProgId) + " " + states};
 }
 
 std::string States(int rollUp, int viewAll, int useFilter) {
-  const std::string word = edition::kContract ? "Kvr" : "Plx";
-  return "[" + word + "States(" + std::to_string(rollUp) + "|" + std::to_string(viewAll) + "|" +
-         std::to_string(useFilter) + "|0|0)]";
+  return std::string("[") + zone_texts::kUnderTest.statesName + "(" + std::to_string(rollUp) + "|" +
+         std::to_string(viewAll) + "|" + std::to_string(useFilter) + "|0|0)]";
 }
 
 std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -74,7 +74,7 @@ TEST_F(StateExchangeTest, OwnRecordsSendNothing) {
   EXPECT_TRUE(Exec("[SetStates(1|0|0|0|1)]"));
   EXPECT_TRUE(Ctrl().OwnRecords());
   EXPECT_TRUE(Ctrl().RollUp());
-  EXPECT_TRUE(Exec(std::string("[") + edition::kSendStatesCommand + "]"));
+  EXPECT_TRUE(Exec(std::string("[") + zone_texts::kUnderTest.statesCommand + "]"));
   Ctrl().OnViewAll();
   EXPECT_TRUE(host_->TagCommands().empty());
 }
@@ -82,7 +82,7 @@ TEST_F(StateExchangeTest, OwnRecordsSendNothing) {
 TEST_F(StateExchangeTest, TheFunnelAsksForTheStates) {
   EXPECT_TRUE(Exec("[SetStates(1|0|0|0|0)]"));
   host_->calls.clear();
-  std::string ask = edition::kSendStatesCommand;
+  std::string ask = zone_texts::kUnderTest.statesCommand;
   for (char& c : ask) c = char(std::tolower(static_cast<unsigned char>(c)));
   EXPECT_TRUE(Exec("[" + ask + "]"));
   EXPECT_EQ(host_->TagCommands(), Sent(States(1, 0, 1)));

@@ -1,0 +1,234 @@
+// The texts each module carries in its resources, written out here as the
+// user and the host see them: the whole string table and the texts of every
+// dialog, one table per module and edition. A string or dialog the module
+// carries that a table does not list fails too, so that every text is
+// checked against its written form and none is checked against itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win/resources.h"
+#include "tests/common/zone_texts.h"
+#include "tests/conformance/module_under_test.h"
+
+namespace {
+
+struct ControlText {
+  UINT id;
+  std::string text;
+};
+
+struct DialogTexts {
+  UINT id;
+  std::string caption;
+  // Controls the code reaches by id, with the text each starts with.
+  std::vector<ControlText> controls;
+  // Labels without an id of their own, each of which the dialog shows.
+  std::vector<std::string> labels;
+};
+
+struct ModuleTexts {
+  const char* name;
+  const char* file;
+  std::map<UINT, std::string> strings;
+  std::vector<DialogTexts> dialogs;
+};
+
+void PrintTo(const ModuleTexts& m, std::ostream* os) { *os << m.name; }
+
+const ModuleTexts kKvrZone{
+    "KvrZone",
+    "KvrZone.so",
+    {
+        {1, "ZD Kvr2 Control"},
+        {2, "ZD Kvr2 Property Page"},
+        {200, "General"},
+        {203, zone_texts::kToolBar},
+        {204, zone_texts::kContract.defaultColumns},
+        {205, zone_texts::kDeleteQuestion},
+        {210, zone_texts::kContract.totals[0]},
+        {211, zone_texts::kContract.totals[1]},
+        {212, zone_texts::kContract.totals[2]},
+        {213, zone_texts::kContract.rollUpCaption},
+        {214, zone_texts::kContract.viewAllCaption},
+        {215, zone_texts::kContract.tableMissing},
+        {20000, "设置列表列..."},
+        {20001, "属性(&P)"},
+        {20002, "删除(&D)"},
+        {20004, "创建合同(&N)..."},
+        {20005, "上滚合同(&R)"},
+        {20006, "关于合同管理模块(&A)"},
+        {20007, "编辑代码(&E)..."},
+        {20013, "查看所有合同(&V)"},
+        {20014, "使用过滤标准(&U)"},
+        {20015, "到联系人(&G)"},
+        {20017, "查看我的合同(&V)"},
+        {40000, "FilterAndHideTB"},
+    },
+    {
+        {100, zone_texts::kContract.aboutCaption, {{1001, zone_texts::kContract.aboutLine}}, {}},
+        {129, zone_texts::kContract.progressCaption, {{1001, zone_texts::kProgressText}}, {}},
+    }};
+
+const ModuleTexts kPlxZone{
+    "PlxZone",
+    "PlxZone.so",
+    {
+        {1, "Orvo Plx2 Control"},
+        {2, "Orvo Plx2 Property Page"},
+        {200, "General"},
+        {203, zone_texts::kToolBar},
+        {204, zone_texts::kOpportunity.defaultColumns},
+        {205, zone_texts::kDeleteQuestion},
+        {210, zone_texts::kOpportunity.totals[0]},
+        {211, zone_texts::kOpportunity.totals[1]},
+        {212, zone_texts::kOpportunity.totals[2]},
+        {213, zone_texts::kOpportunity.rollUpCaption},
+        {214, zone_texts::kOpportunity.viewAllCaption},
+        {215, zone_texts::kOpportunity.tableMissing},
+        {20000, "设置列表列..."},
+        {20001, "属性(&P)"},
+        {20002, "删除(&D)"},
+        {20004, "创建项目(&N)..."},
+        {20005, "上滚项目(&R)"},
+        {20006, "关于项目管理模块(&A)"},
+        {20007, "编辑代码(&E)..."},
+        {20013, "查看所有项目(&V)"},
+        {20014, "使用过滤标准(&U)"},
+        {20015, "到联系人(&G)"},
+        {20017, "查看我的项目(&V)"},
+        {40000, "FilterAndHideTB"},
+    },
+    {
+        {100,
+         zone_texts::kOpportunity.aboutCaption,
+         {{1001, zone_texts::kOpportunity.aboutLine}},
+         {}},
+        {129, zone_texts::kOpportunity.progressCaption, {{1001, zone_texts::kProgressText}}, {}},
+    }};
+
+const ModuleTexts kKvrPages{
+    "KvrPages",
+    "KvrPages.so",
+    {
+        {1, "%s"},
+        {2, "RIRIZI.CZDKvrCntrPage"},
+        {500, "合同(&r)"},
+        {512, "Active"},
+    },
+    {
+        {7080,
+         "",
+         {{1019, "合同"},
+          {1054, "被记入合同统计上滚中"},
+          {1055, "实际收款日"},
+          {1021, "..."},
+          {1029, "..."}},
+         {"合同号",   "合同类型", "描述",     "客户",      "部门",       "行业",
+          "销售代表", "合同额",   "已到金额", "开票金额",  "应收帐款",   "采购成本",
+          "其它成本", "状态",     "阶段",     "签约日",    "合同收款日", "备注",
+          "创建",     "更新",     "金额费用", "日期及备注"}},
+    }};
+
+const ModuleTexts kPlxPages{
+    "PlxPages",
+    "PlxPages.so",
+    {
+        {1, "%s"},
+        {2, "RIRIZI.CQPlxOppPage"},
+        {500, "项目(&r)"},
+        {512, "Active"},
+    },
+    {
+        {7080,
+         "",
+         {{1019, "项目"},
+          {1054, "被记入销售预测上滚中"},
+          {1051, "原因"},
+          {1055, "实际结束日"},
+          {1021, "..."},
+          {1029, "..."}},
+         {"项目", "描述", "联系人", "销售代表", "评级", "潜在销售额", "成功概率", "预测额",
+          "预计结束日", "阶段", "状态", "创建", "更新", "预测", "状态"}},
+    }};
+
+class ResourceTextsTest : public ::testing::TestWithParam<ModuleTexts> {
+ protected:
+  void SetUp() override {
+    module_ = std::make_unique<conformance::ModuleUnderTest>(GetParam().file);
+    resources_ = module_->Resources();
+    ASSERT_TRUE(resources_) << GetParam().file;
+  }
+
+  std::unique_ptr<conformance::ModuleUnderTest> module_;
+  const ModuleResources* resources_ = nullptr;
+};
+
+TEST_P(ResourceTextsTest, EveryStringReadsAsWritten) {
+  const auto& expected = GetParam().strings;
+  for (const auto& [id, text] : expected) {
+    const auto found = resources_->strings.find(id);
+    if (found == resources_->strings.end()) {
+      ADD_FAILURE() << "string " << id << " is missing";
+      continue;
+    }
+    EXPECT_EQ(found->second, text) << "string " << id;
+  }
+  for (const auto& [id, text] : resources_->strings)
+    EXPECT_TRUE(expected.count(id))
+        << "string " << id << " (\"" << text << "\") is not listed here: add it with its text";
+}
+
+TEST_P(ResourceTextsTest, EveryDialogShowsItsTexts) {
+  const auto& expected = GetParam().dialogs;
+  for (const DialogTexts& e : expected) {
+    const auto found = resources_->dialogs.find(e.id);
+    if (found == resources_->dialogs.end()) {
+      ADD_FAILURE() << "dialog " << e.id << " is missing";
+      continue;
+    }
+    const DialogTemplate& d = found->second;
+    EXPECT_EQ(d.caption, e.caption) << "dialog " << e.id;
+    for (const ControlText& c : e.controls) {
+      const auto control =
+          std::find_if(d.controls.begin(), d.controls.end(),
+                       [&](const DialogControlTemplate& t) { return t.id == c.id; });
+      if (control == d.controls.end()) {
+        ADD_FAILURE() << "dialog " << e.id << " has no control " << c.id;
+        continue;
+      }
+      EXPECT_EQ(control->text, c.text) << "dialog " << e.id << ", control " << c.id;
+    }
+    // Each label as often as it is listed (a text may label two things),
+    // among the controls without an id of their own.
+    std::vector<std::string> shown;
+    for (const DialogControlTemplate& t : d.controls) {
+      const bool named = std::any_of(e.controls.begin(), e.controls.end(),
+                                     [&](const ControlText& c) { return c.id == t.id; });
+      if (!named) shown.push_back(t.text);
+    }
+    for (const std::string& label : e.labels) {
+      const auto at = std::find(shown.begin(), shown.end(), label);
+      if (at == shown.end()) {
+        ADD_FAILURE() << "dialog " << e.id << " does not show \"" << label << "\"";
+        continue;
+      }
+      shown.erase(at);
+    }
+  }
+  for (const auto& [id, dialog] : resources_->dialogs)
+    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
+                            [id = id](const DialogTexts& e) { return e.id == id; }))
+        << "dialog " << id << " (\"" << dialog.caption
+        << "\") is not listed here: add it with its texts";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ResourceTextsTest,
+                         ::testing::Values(kKvrZone, kPlxZone, kKvrPages, kPlxPages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
