@@ -159,10 +159,6 @@ class ZoneTest : public ::testing::Test {
     return true;
   }
 
-  static std::string ResourceString(UINT id) {
-    return LoadResourceString(ThisModuleInstance(), id);
-  }
-
   std::filesystem::path dir_;
   std::unique_ptr<hostapp::ContactDb> db_;
   hostapp::HostContext ctx_;
