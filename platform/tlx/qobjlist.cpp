@@ -174,6 +174,11 @@ std::string CQObjList::GetRowText(int row) const {
   return std::string(rows_[size_t(row)].text.Text());
 }
 
+std::string CQObjList::GetCell(int row, int column) const {
+  if (row < 0 || row >= GetRowCount() || column < 0) return {};
+  return std::string(rows_[size_t(row)].text.Value(size_t(column)));
+}
+
 std::string CQObjList::GetString(const std::string& field, int row) const {
   if (row < 0 || row >= GetRowCount()) return {};
   const int column = FindColumn(field);

@@ -78,6 +78,9 @@ class PLATFORM_API CQObjList : public CWnd {
   // The text of the row's column that shows `field`; empty when the row or
   // the field is not there, or the row has no value for it.
   std::string GetString(const std::string& field, int row) const;
+  // The text of the row's column at `column` (counted from 0); empty when
+  // the row or the column is not there, or the row has no value for it.
+  std::string GetCell(int row, int column) const;
   // The first row from `startRow` on whose `field` equals `value` (letter
   // case ignored, as the database compares texts); -1 when none.
   int SearchField(const std::string& field, const std::string& value, int startRow = 0) const;
