@@ -81,6 +81,9 @@ void AddHostCommands(HostSession& s) {
       [&s](const Words& a) { s.Wait(a[0]); });
   add("list", "list TAG", "print each row of the zone's list as row: TEXT", 1, 1,
       [&s](const Words& a) { s.PrintList(a[0]); });
+  add("view", "view TAG",
+      "print the zone's list as a user sees it: column titles, aligned rows, totals", 1, 1,
+      [&s](const Words& a) { s.PrintView(a[0]); });
   add("totals", "totals TAG", "print each line of the zone's totals box as totals: LINE", 1, 1,
       [&s](const Words& a) { s.PrintTotals(a[0]); });
   add("key", "key TAG KEY...",

@@ -71,6 +71,8 @@ class HostSession : public HostApplicationServices {
   void Wait(const std::string& ms);
   void PrintList(const std::string& tag);
   void PrintTotals(const std::string& tag);
+  // The list as a user sees it: column titles, aligned rows, totals.
+  void PrintView(const std::string& tag);
   // Documents: a document's property sheet (the lines after it act on the
   // sheet until it closes), and the time the host and its modules see.
   void EditProperties(const std::string& guid);

@@ -205,6 +205,15 @@ void HostSession::PrintList(const std::string& tag) {
   for (const std::string& row : rows) script_.Print("row: " + row);
 }
 
+void HostSession::PrintView(const std::string& tag) {
+  HostedZone& zone = Zone(tag);
+  ListView view;
+  std::string error;
+  if (!ReadListView(ControlWindow(zone.control.Get()), &view, &error))
+    throw ScriptError(tag + ": " + error);
+  for (const std::string& line : LayOutListView(view)) script_.Print(line);
+}
+
 void HostSession::PrintTotals(const std::string& tag) {
   HostedZone& zone = Zone(tag);
   std::vector<std::string> lines;

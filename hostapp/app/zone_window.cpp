@@ -87,4 +87,27 @@ bool ReadTotalsLines(HWND controlWindow, std::vector<std::string>* lines, std::s
   return true;
 }
 
+bool ReadListView(HWND controlWindow, ListView* view, std::string* error) {
+  CQObjList* list = FindListControl(controlWindow);
+  if (!list) {
+    *error = "the zone shows no list";
+    return false;
+  }
+  *view = ListView();
+  std::vector<int> shown;
+  const std::vector<ListColumn>& columns = list->Columns();
+  for (size_t c = 0; c < columns.size(); ++c) {
+    if (columns[c].Hidden()) continue;
+    shown.push_back(int(c));
+    view->columns.push_back({columns[c].title, columns[c].RightAligned()});
+  }
+  for (int row = 0; row < list->GetRowCount(); ++row) {
+    std::vector<std::string>& values = view->rows.emplace_back();
+    for (int c : shown) values.push_back(list->GetCell(row, c));
+  }
+  std::string noTotals;
+  view->hasTotals = ReadTotalsLines(controlWindow, &view->totals, &noTotals);
+  return true;
+}
+
 }  // namespace hostapp

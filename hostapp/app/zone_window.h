@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapp/app/list_view.h"
 #include "platform/com/dispatch.h"
 #include "platform/win/window.h"
 
@@ -31,5 +32,10 @@ bool ReadListRows(HWND controlWindow, std::vector<std::string>* rows, std::strin
 // The lines of the control's totals box (its read-only multi-line edit
 // child). False, with `error` set, when it has none.
 bool ReadTotalsLines(HWND controlWindow, std::vector<std::string>* lines, std::string* error);
+
+// The list as a user sees it: its visible columns and their values in each
+// row, and the totals box when the control has one. False, with `error`
+// set, when the control shows no list.
+bool ReadListView(HWND controlWindow, ListView* view, std::string* error);
 
 }  // namespace hostapp
