@@ -97,6 +97,8 @@ int RunHost(const Arguments& args) {
       hostapp::StreamLineSource source(std::cin, terminal ? &std::cout : nullptr, "> ");
       script.Run(source);
     } else if (args.command == "demo") {
+      // The tour's narration prints once, as text; its commands are echoed.
+      script.SetEchoNarration(false);
       hostapp::TextLineSource source(hostapp::DemoScript());
       script.Run(source);
     } else {

@@ -104,6 +104,7 @@ void AddHostCommands(HostSession& s) {
   add(
       "echo", "echo [TEXT]", "print TEXT", 0, kFree,
       [&s](const Words& a) { s.Script().Print(a.empty() ? "" : a[0]); }, true, true);
+  script.MarkNarration("echo");
   add("answer", "answer yes|no|ok|cancel", "answer the message box or dialog that is open", 1, 1,
       [](const Words&) { throw ScriptError("nothing is open to answer"); });
   add(

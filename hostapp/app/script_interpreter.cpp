@@ -15,6 +15,11 @@ std::string TrimRight(const std::string& s) {
 
 void ScriptInterpreter::AddCommand(ScriptCommand cmd) { commands_.push_back(std::move(cmd)); }
 
+void ScriptInterpreter::MarkNarration(const std::string& name) {
+  for (ScriptCommand& c : commands_)
+    if (c.name == name) c.narration = true;
+}
+
 const ScriptCommand* ScriptInterpreter::Find(const std::string& name) const {
   for (const ScriptCommand& c : commands_)
     if (c.name == name) return &c;
@@ -32,13 +37,16 @@ bool ScriptInterpreter::ReadLine(const std::string& raw, Words* words) {
   std::string line = TrimRight(raw);
   // Blank lines are layout: neither echoed nor run.
   if (line.find_first_not_of(" \t") == std::string::npos) return false;
-  if (echo_) Print("> " + line);
   auto freeText = [this](std::string_view word) {
     const ScriptCommand* cmd = Find(std::string(word));
     return cmd && cmd->freeText;
   };
   std::string error;
-  if (!SplitScriptLine(line, freeText, words, &error)) {
+  bool split = SplitScriptLine(line, freeText, words, &error);
+  const ScriptCommand* cmd = split && !words->empty() ? Find(words->front()) : nullptr;
+  bool narration = split && (words->empty() || (cmd && cmd->narration));
+  if (echo_ && (echoNarration_ || !narration)) Print("> " + line);
+  if (!split) {
     Error(error);
     return false;
   }

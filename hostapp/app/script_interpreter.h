@@ -35,6 +35,9 @@ struct ScriptCommand {
   bool whileModal = false;
   // Takes the rest of its line as written, as one word (sql, echo...).
   bool freeText = false;
+  // Prints the script's own words to its reader (echo): a tour may leave
+  // such lines unechoed so that they print once.
+  bool narration = false;
   // Gets the words after the command name; throws ScriptError to fail.
   std::function<void(const Words& args)> run;
 };
@@ -60,6 +63,8 @@ class ScriptInterpreter {
   ScriptInterpreter& operator=(const ScriptInterpreter&) = delete;
 
   void AddCommand(ScriptCommand cmd);
+  // Marks a command added before as a narration command.
+  void MarkNarration(const std::string& name);
   const std::vector<ScriptCommand>& Commands() const { return commands_; }
 
   // Runs every line of `source`. A box still open when the source ends is
@@ -82,6 +87,9 @@ class ScriptInterpreter {
   // Whether each line is printed as "> LINE" before it runs (on by default;
   // off for a person typing at a terminal, who sees the line already).
   void SetEcho(bool echo) { echo_ = echo; }
+  // Whether comment lines and narration lines are echoed too (on by
+  // default; off for the demo, whose narration would print twice).
+  void SetEchoNarration(bool echo) { echoNarration_ = echo; }
 
   // Runs after every top-level line (the host pumps its message queue there).
   void SetAfterLine(std::function<void()> afterLine) { afterLine_ = std::move(afterLine); }
@@ -99,6 +107,7 @@ class ScriptInterpreter {
   std::function<void()> afterLine_;
   bool failed_ = false;
   bool echo_ = true;
+  bool echoNarration_ = true;
 };
 
 }  // namespace hostapp
