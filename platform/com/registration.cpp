@@ -34,6 +34,13 @@ bool WriteProgId(REFCLSID clsid, const char* progId, const char* typeName) {
   return r.SetValue(key + "\\CLSID", "", GuidToString(clsid));
 }
 
+// Ends a class's change of many values: TRUE when every value was set and
+// the file written.
+BOOL Written(RegistryChange* change, bool ok) {
+  const bool written = change->End();
+  return ok && written ? TRUE : FALSE;
+}
+
 // Removes a key; one already gone counts as removed.
 bool RemoveKey(const std::string& key) {
   Registry& r = Registry::Instance();
@@ -48,6 +55,7 @@ BOOL RegisterControlClass(HINSTANCE module, REFCLSID clsid, const char* progId,
   const std::string path = GetModuleFileName(module);
   if (path.empty()) return FALSE;
   Registry& r = Registry::Instance();
+  RegistryChange change;
   const std::string key = ClassKey(clsid);
   const char* name = typeName ? typeName : "";
   bool ok =
@@ -60,7 +68,7 @@ BOOL RegisterControlClass(HINSTANCE module, REFCLSID clsid, const char* progId,
       r.SetValue(key + "\\Version", "", VersionText(major, minor));
   if (ok && Nonempty(progId))
     ok = r.SetValue(key + "\\ProgID", "", progId) && WriteProgId(clsid, progId, name);
-  return ok ? TRUE : FALSE;
+  return Written(&change, ok);
 }
 
 BOOL RegisterPropertyPageClass(HINSTANCE module, REFCLSID clsid, const char* typeName,
@@ -68,9 +76,10 @@ BOOL RegisterPropertyPageClass(HINSTANCE module, REFCLSID clsid, const char* typ
   const std::string path = GetModuleFileName(module);
   if (path.empty()) return FALSE;
   const std::string key = ClassKey(clsid);
+  RegistryChange change;
   bool ok = Registry::Instance().SetValue(key, "", typeName ? typeName : "") &&
             WriteServer(key, path, threadingModel);
-  return ok ? TRUE : FALSE;
+  return Written(&change, ok);
 }
 
 BOOL RegisterObjectClass(HINSTANCE module, REFCLSID clsid, const char* progId, REFGUID typeLib,
@@ -79,6 +88,7 @@ BOOL RegisterObjectClass(HINSTANCE module, REFCLSID clsid, const char* progId, R
   if (path.empty()) return FALSE;
   Registry& r = Registry::Instance();
   const std::string key = ClassKey(clsid);
+  RegistryChange change;
   // Automation objects live on the host's one user-interface thread.
   bool ok = r.SetValue(key, "", Nonempty(progId) ? progId : "") &&
             WriteServer(key, path, "Apartment") &&
@@ -86,11 +96,12 @@ BOOL RegisterObjectClass(HINSTANCE module, REFCLSID clsid, const char* progId, R
             r.SetValue(key + "\\Version", "", VersionText(major, minor));
   if (ok && Nonempty(progId))
     ok = r.SetValue(key + "\\ProgID", "", progId) && WriteProgId(clsid, progId, nullptr);
-  return ok ? TRUE : FALSE;
+  return Written(&change, ok);
 }
 
 BOOL UnregisterClass(REFCLSID clsid, const char* progId) {
+  RegistryChange change;
   bool ok = RemoveKey(ClassKey(clsid));
   if (Nonempty(progId)) ok = RemoveKey(std::string(HKCR) + "\\" + progId) && ok;
-  return ok ? TRUE : FALSE;
+  return Written(&change, ok);
 }

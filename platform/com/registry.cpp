@@ -1,5 +1,5 @@
 // The registry: an in-memory tree of keys, each with named values, mirrored
-// to a file after every change.
+// to a file after every change, or after every change of many values.
 #include "platform/com/registry.h"
 
 #include <algorithm>
@@ -49,6 +49,9 @@ struct Registry::Impl {
   mutable std::mutex mutex;
   Node root;
   std::string path;
+  int changeDepth = 0;    // open RegistryChange scopes
+  bool unwritten = false;  // a change inside them is not in the file yet
+  unsigned long fileWrites = 0;
 
   Node* Find(const std::string& key) const {
     std::vector<std::string> parts;
@@ -105,9 +108,20 @@ struct Registry::Impl {
     return lines;
   }
 
-  // Writes the file when one is open; false when that fails.
-  bool Save() const {
+  // Writes the file when one is open, or leaves it to the end of the
+  // change that is open; false when the write fails.
+  bool Save() {
+    if (changeDepth > 0) {
+      unwritten = true;
+      return true;
+    }
+    return Write();
+  }
+
+  bool Write() {
+    unwritten = false;
     if (path.empty()) return true;
+    ++fileWrites;
     return registry_file::WriteFileAtomically(path, registry_file::Encode(Lines()));
   }
 };
@@ -148,6 +162,7 @@ bool Registry::Open(const std::string& path) {
   }
   impl_->root = std::move(loaded);
   impl_->path = path;
+  impl_->unwritten = false;  // what was loaded replaces what was not written
   return true;
 }
 
@@ -213,6 +228,23 @@ std::vector<std::string> Registry::SubKeys(const std::string& key) const {
   if (const Node* n = impl_->Find(key))
     for (const auto& [lower, child] : n->children) names.push_back(child->name);
   return names;
+}
+
+void Registry::BeginChange() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  ++impl_->changeDepth;
+}
+
+bool Registry::EndChange() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  if (impl_->changeDepth == 0) return true;
+  if (--impl_->changeDepth > 0 || !impl_->unwritten) return true;
+  return impl_->Write();
+}
+
+unsigned long Registry::FileWrites() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->fileWrites;
 }
 
 std::vector<RegistryEntry> Registry::Entries(bool withEmptyKeys) const {

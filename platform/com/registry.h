@@ -20,8 +20,9 @@ class PLATFORM_API Registry {
   static Registry& Instance();
 
   // Keeps the registry in `path` from now on: loads it when the file exists,
-  // and writes it back after every change. An empty path keeps it in memory.
-  // False when an existing file cannot be read.
+  // and writes it back after every change (once for a change of many values,
+  // see RegistryChange). An empty path keeps it in memory. False when an
+  // existing file cannot be read.
   bool Open(const std::string& path);
   const std::string& Path() const;
   void Clear();
@@ -39,10 +40,38 @@ class PLATFORM_API Registry {
   // values appear once with an empty name and value only when `withEmptyKeys`.
   std::vector<RegistryEntry> Entries(bool withEmptyKeys = false) const;
 
+  // Changes between BeginChange and the EndChange that matches it are
+  // written to the file once, by the outermost EndChange; each change
+  // meanwhile answers as though written. EndChange is false when that
+  // write fails.
+  void BeginChange();
+  bool EndChange();
+  // How many times the file has been written since the program started.
+  unsigned long FileWrites() const;
+
  private:
   Registry();
   struct Impl;
   Impl* impl_;
+};
+
+// One change of many registry values, written to the file once, when it
+// ends; changes may nest, the outermost writes.
+class PLATFORM_API RegistryChange {
+ public:
+  RegistryChange() { Registry::Instance().BeginChange(); }
+  ~RegistryChange() { End(); }
+  RegistryChange(const RegistryChange&) = delete;
+  RegistryChange& operator=(const RegistryChange&) = delete;
+  // Ends the change; false when the file could not be written.
+  bool End() {
+    if (ended_) return true;
+    ended_ = true;
+    return Registry::Instance().EndChange();
+  }
+
+ private:
+  bool ended_ = false;
 };
 
 // Common roots.

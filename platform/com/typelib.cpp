@@ -79,6 +79,7 @@ HRESULT RegisterTypeLib(const TypeLibDescription& lib, const std::string& module
                         const char* helpDir) {
   if (modulePath.empty()) return E_INVALIDARG;
   Registry& r = Registry::Instance();
+  RegistryChange change;  // the file is written once, for every value
   const std::string version = VersionText(lib.major, lib.minor);
   const std::string key = LibraryKey(lib.libid) + "\\" + version;
   const std::string libid = GuidToString(lib.libid);
@@ -95,6 +96,7 @@ HRESULT RegisterTypeLib(const TypeLibDescription& lib, const std::string& module
          r.SetValue(ikey + "\\TypeLib", "", libid) &&
          r.SetValue(ikey + "\\TypeLib", "Version", version);
   }
+  ok = change.End() && ok;
   return ok ? S_OK : REGDB_E_WRITEREGDB;
 }
 
@@ -104,6 +106,7 @@ HRESULT UnRegisterTypeLib(REFGUID libid, WORD major, WORD minor, LCID /*lcid*/, 
   const std::string libKey = LibraryKey(libid);
   const std::string key = libKey + "\\" + version;
   if (!r.KeyExists(key)) return TYPE_E_LIBNOTREGISTERED;
+  RegistryChange change;  // the file is written once, for every key removed
   // The interfaces that name this library and version as theirs.
   const std::string interfaces = std::string(HKCR) + "\\Interface";
   bool ok = true;
@@ -120,6 +123,7 @@ HRESULT UnRegisterTypeLib(REFGUID libid, WORD major, WORD minor, LCID /*lcid*/, 
   // version is left.
   ok = r.DeleteKey(key) && ok;
   if (r.SubKeys(libKey).empty()) ok = r.DeleteKey(libKey) && ok;
+  ok = change.End() && ok;
   return ok ? S_OK : REGDB_E_WRITEREGDB;
 }
 

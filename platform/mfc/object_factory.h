@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/com/creation.h"
+#include "platform/com/registry.h"
 #include "platform/mfc/com_instance.h"
 #include "platform/mfc/module_state.h"
 
@@ -75,11 +76,17 @@ class COleObjectFactory : public IClassFactory {
   static void RevokeAll() {
     for (COleObjectFactory* f : ModuleFactories()) f->registered_ = false;
   }
-  // Stops at the first factory whose update fails.
+  // Stops at the first factory whose update fails. The registry file is
+  // written once, for all of them.
   static BOOL UpdateRegistryAll(BOOL registering) {
-    for (COleObjectFactory* f : ModuleFactories())
-      if (!f->UpdateRegistry(registering)) return FALSE;
-    return TRUE;
+    RegistryChange change;
+    for (COleObjectFactory* f : ModuleFactories()) {
+      if (!f->UpdateRegistry(registering)) {
+        change.End();
+        return FALSE;
+      }
+    }
+    return change.End() ? TRUE : FALSE;
   }
   // The registered factory of `clsid`, asked for `riid`.
   static HRESULT GetClassObject(REFCLSID clsid, REFIID riid, void** ppv) {

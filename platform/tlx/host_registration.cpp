@@ -23,10 +23,10 @@ BOOL TLX_RegisterOVZoneCtrl(const char* progId, LONG major, LONG minor) {
   if (!progId || !*progId) return FALSE;
   Registry& r = Registry::Instance();
   const std::string key = ZoneKey(progId);
-  return r.SetValue(key, "MajorVersion", std::to_string(major)) &&
-                 r.SetValue(key, "MinorVersion", std::to_string(minor))
-             ? TRUE
-             : FALSE;
+  RegistryChange change;
+  const bool ok = r.SetValue(key, "MajorVersion", std::to_string(major)) &&
+                  r.SetValue(key, "MinorVersion", std::to_string(minor));
+  return change.End() && ok ? TRUE : FALSE;
 }
 
 BOOL TLX_UnRegisterOVZoneCtrl(const char* progId) {
@@ -37,10 +37,10 @@ BOOL TLX_UnRegisterOVZoneCtrl(const char* progId) {
 BOOL TLX_RegisterOVPropertyPage(REFCLSID clsid, UINT captionId) {
   Registry& r = Registry::Instance();
   const std::string key = PageKey(clsid);
-  return r.SetValue(key, "CaptionId", std::to_string(captionId)) &&
-                 r.SetValue(key, "Caption", LoadModuleString(captionId))
-             ? TRUE
-             : FALSE;
+  RegistryChange change;
+  const bool ok = r.SetValue(key, "CaptionId", std::to_string(captionId)) &&
+                  r.SetValue(key, "Caption", LoadModuleString(captionId));
+  return change.End() && ok ? TRUE : FALSE;
 }
 
 BOOL TLX_UnRegisterOVPropertyPage(REFCLSID clsid) { return RemoveKey(PageKey(clsid)); }

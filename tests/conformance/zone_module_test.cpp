@@ -1,6 +1,7 @@
 // The list zone modules as the host meets them: loaded by path, registered
 // and unregistered, asked for objects, and asked whether they may unload.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -192,6 +193,31 @@ TEST_P(ZoneModuleTest, UnregisteringRemovesEverything) {
   EXPECT_FALSE(r.KeyExists(std::string(kHostZoneListKey) + "\\" + m.progId));
   // With the library gone, a second unregistration stops at it.
   EXPECT_EQ(module.unregisterServer(), SELFREG_E_TYPELIB);
+}
+
+// The registry file is written once for the type library and once for the
+// classes, not once per value; what it holds reads back as registered.
+TEST_P(ZoneModuleTest, RegisteringWritesTheRegistryFileOncePerChange) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("zone_module_registry_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "registry.txt").string();
+  Registry& r = Registry::Instance();
+  ASSERT_TRUE(r.Open(file));
+  Loaded module(GetParam());
+  ASSERT_TRUE(module.Complete());
+  unsigned long writes = r.FileWrites();
+  ASSERT_EQ(module.registerServer(), S_OK);
+  EXPECT_EQ(r.FileWrites(), writes + 2);
+  r.Open("");
+  r.Clear();
+  ASSERT_TRUE(r.Open(file));
+  ExpectRegistered(GetParam());
+  writes = r.FileWrites();
+  ASSERT_EQ(module.unregisterServer(), S_OK);
+  EXPECT_EQ(r.FileWrites(), writes + 2);
+  r.Open("");
+  std::filesystem::remove_all(dir);
 }
 
 TEST_P(ZoneModuleTest, EveryInterfaceOfAControlGivesOneIdentity) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -121,6 +122,64 @@ TEST_F(RegistryTest, FileRoundTripKeepsAnyBytes) {
   ASSERT_TRUE(reg.Open(file));
   EXPECT_FALSE(reg.KeyExists("HKEY_LOCAL_MACHINE\\Software"));
   EXPECT_TRUE(reg.KeyExists("HKEY_CLASSES_ROOT\\Odd Key"));
+}
+
+// The registry read back from its file alone.
+std::optional<std::string> ValueInFile(const std::string& file, const std::string& key) {
+  Registry& reg = Registry::Instance();
+  reg.Open("");
+  reg.Clear();
+  EXPECT_TRUE(reg.Open(file));
+  return reg.GetValue(key);
+}
+
+TEST_F(RegistryTest, AChangeOfManyValuesWritesTheFileOnce) {
+  ASSERT_TRUE(reg.Open(file));
+  unsigned long writes = reg.FileWrites();
+  {
+    RegistryChange change;
+    for (int i = 0; i < 29; ++i)
+      ASSERT_TRUE(reg.SetValue("HKEY_CLASSES_ROOT\\K" + std::to_string(i), "", "v"));
+    {
+      RegistryChange inner;  // nested: the outer change writes
+      ASSERT_TRUE(reg.DeleteKey("HKEY_CLASSES_ROOT\\K0"));
+      EXPECT_TRUE(inner.End());
+    }
+    EXPECT_EQ(reg.FileWrites(), writes);
+    EXPECT_TRUE(change.End());
+    EXPECT_TRUE(change.End()) << "ending twice writes nothing more";
+  }
+  EXPECT_EQ(reg.FileWrites(), writes + 1);
+  EXPECT_EQ(ValueInFile(file, "HKEY_CLASSES_ROOT\\K28"), "v");
+  EXPECT_FALSE(reg.KeyExists("HKEY_CLASSES_ROOT\\K0"));
+
+  // A change that changes nothing writes nothing; one left without End
+  // writes when it goes.
+  writes = reg.FileWrites();
+  { RegistryChange nothing; }
+  EXPECT_EQ(reg.FileWrites(), writes);
+  {
+    RegistryChange change;
+    ASSERT_TRUE(reg.SetValue("HKEY_CLASSES_ROOT\\Late", "", "w"));
+  }
+  EXPECT_EQ(reg.FileWrites(), writes + 1);
+  EXPECT_EQ(ValueInFile(file, "HKEY_CLASSES_ROOT\\Late"), "w");
+  // Outside a change every value is written at once.
+  writes = reg.FileWrites();
+  ASSERT_TRUE(reg.SetValue("HKEY_CLASSES_ROOT\\A", "", "1"));
+  ASSERT_TRUE(reg.SetValue("HKEY_CLASSES_ROOT\\B", "", "2"));
+  EXPECT_EQ(reg.FileWrites(), writes + 2);
+}
+
+TEST_F(RegistryTest, AChangeThatCannotBeWrittenSaysSoWhenItEnds) {
+  const fs::path folder = dir / "gone";
+  fs::create_directories(folder);
+  ASSERT_TRUE(reg.Open((folder / "registry.txt").string()));
+  fs::remove_all(folder);
+  RegistryChange change;
+  EXPECT_TRUE(reg.SetValue("HKEY_CLASSES_ROOT\\K", "", "v"));
+  EXPECT_FALSE(change.End());
+  EXPECT_FALSE(reg.SetValue("HKEY_CLASSES_ROOT\\K", "", "w")) << "outside a change at once";
 }
 
 TEST_F(RegistryTest, OpeningANewFileStartsEmpty) {
