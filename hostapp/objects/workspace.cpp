@@ -69,6 +69,12 @@ HRESULT WorkSpace::GetContactDatabase(IContactDatabase** database) {
   return S_OK;
 }
 
+HRESULT WorkSpace::GetUserDatabase(IUserDatabase** users) {
+  if (!users) return E_POINTER;
+  *users = CreateUserDatabase(ctx_).Detach();
+  return S_OK;
+}
+
 HRESULT WorkSpace::AppendSecurityClause(BSTR table, BSTR* sql) {
   if (!sql) return E_POINTER;
   if (!SameFieldName(BstrToString(table), "Contacts")) return E_INVALIDARG;
@@ -167,6 +173,14 @@ const DispatchTable<WorkSpace>& WorkSpace::Dispatch() {
                        *r = AdoptBstr(text);
                      else
                        SysFreeString(text);
+                     return hr;
+                   }),
+      Getter<Self>(4, "GetUserDatabase",
+                   [](Self& s, const DispArgs&, Variant* r) {
+                     IUserDatabase* users = nullptr;
+                     HRESULT hr = s.GetUserDatabase(&users);
+                     if (SUCCEEDED(hr)) *r = Variant(static_cast<IDispatch*>(users));
+                     if (users) users->Release();
                      return hr;
                    }),
   };

@@ -16,6 +16,7 @@ class WorkSpace : public DispatchObject<WorkSpace, IWorkSpace, ISecurityClausePr
 
   HRESULT GetCurrentUser(IUser** user) override;
   HRESULT GetContactDatabase(IContactDatabase** database) override;
+  HRESULT GetUserDatabase(IUserDatabase** users) override;
   HRESULT AppendSecurityClause(BSTR table, BSTR* sql) override;
 
  private:

@@ -193,6 +193,12 @@ struct IWorkSpace : IDispatch {
   using Base = IDispatch;
   virtual HRESULT GetCurrentUser(IUser** user) = 0;
   virtual HRESULT GetContactDatabase(IContactDatabase** database) = 0;
+  // The users of the workspace (the user picker's source). Not abstract, so
+  // that stand-ins that never pick users need not answer it.
+  virtual HRESULT GetUserDatabase(IUserDatabase** users) {
+    if (users) *users = nullptr;
+    return E_NOTIMPL;
+  }
 
  protected:
   ~IWorkSpace() = default;
