@@ -77,7 +77,11 @@ struct Number {
   double real = 0;
 };
 
-HRESULT ReadNumber(const VARIANT& v, Number* n) {
+// How a number text is read: the real types take the locale's forms, the
+// integer and boolean types the plain syntax.
+enum class TextSyntax { kPlain, kLocale };
+
+HRESULT ReadNumber(const VARIANT& v, Number* n, TextSyntax syntax = TextSyntax::kPlain) {
   switch (v.vt) {
     case VT_EMPTY:
       n->kind = Number::kInteger, n->integer = 0;
@@ -108,7 +112,9 @@ HRESULT ReadNumber(const VARIANT& v, Number* n) {
       return S_OK;
     case VT_BSTR: {
       double d = 0;
-      HRESULT hr = variant_text::TextToDouble(BstrToString(v.bstrVal), &d);
+      const std::string text = BstrToString(v.bstrVal);
+      HRESULT hr = syntax == TextSyntax::kLocale ? variant_text::TextToDouble(text, &d)
+                                                 : variant_text::PlainTextToDouble(text, &d);
       if (FAILED(hr)) return hr;
       n->kind = Number::kReal, n->real = d;
       return S_OK;
@@ -161,7 +167,7 @@ HRESULT ToInteger(const VARIANT& v, int64_t min, int64_t max, int64_t* out) {
 
 HRESULT ToReal(const VARIANT& v, double* out) {
   Number n;
-  HRESULT hr = ReadNumber(v, &n);
+  HRESULT hr = ReadNumber(v, &n, TextSyntax::kLocale);
   if (FAILED(hr)) return hr;
   switch (n.kind) {
     case Number::kInteger:

@@ -1,19 +1,26 @@
 // Number and date texts for VARIANT conversions.
 #include "platform/com/variant_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "platform/com/hresult.h"
 #include "platform/com/variant.h"
+#include "platform/tlx/current_time.h"
 #include "platform/win/locale.h"
 #include "platform/win/locale_data.h"
+#include "platform/win/locale_date_reader.h"
+#include "platform/win/locale_number_reader.h"
 
 namespace variant_text {
 namespace {
+
+using win_detail::NumberParts;
 
 // Serials of the years 100 to 9999. Before day 0 the fraction counts forward
 // from midnight, so all of (-657435, -657434] still falls on 100-01-01.
@@ -35,29 +42,7 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// The parts of a number text, in plain ASCII.
-struct NumberParts {
-  bool negative = false;
-  std::string intDigits;
-  std::string fracDigits;
-  bool hasExponent = false;
-  int exponentSign = 1;
-  std::string exponentDigits;
-
-  std::string Plain() const {
-    std::string s = negative ? "-" : "";
-    s += intDigits.empty() ? "0" : intDigits;
-    if (!fracDigits.empty()) s += "." + fracDigits;
-    return s;
-  }
-  std::string WithExponent() const {
-    std::string s = Plain();
-    if (hasExponent) s += (exponentSign < 0 ? "e-" : "e") + exponentDigits;
-    return s;
-  }
-  bool IntegerPartIsZero() const { return intDigits.find_first_not_of('0') == std::string::npos; }
-};
-
+// The plain number syntax (no separators, symbols or trailing signs).
 bool SplitNumber(std::string_view text, NumberParts* parts) {
   std::string_view s = Trim(text);
   const std::string_view localeSep = DecimalSeparator();
@@ -79,85 +64,15 @@ bool SplitNumber(std::string_view text, NumberParts* parts) {
     }
   }
   if (parts->intDigits.empty() && parts->fracDigits.empty()) return false;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    parts->hasExponent = true;
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-      parts->exponentSign = s[i] == '-' ? -1 : 1;
-      ++i;
-    }
-    while (i < s.size() && IsDigit(s[i])) parts->exponentDigits += s[i++];
-    if (parts->exponentDigits.empty()) return false;
-  }
-  return i == s.size();
+  return win_detail::ReadExponent(s, &i, parts) && i == s.size();
 }
 
-// Reads an unsigned decimal field of 1..maxDigits digits at s[*i].
-bool ReadField(std::string_view s, size_t* i, int maxDigits, int* value, int* digits) {
-  int v = 0, n = 0;
-  while (*i < s.size() && IsDigit(s[*i]) && n < maxDigits) {
-    v = v * 10 + (s[*i] - '0');
-    ++*i;
-    ++n;
+// A number's parts as a double.
+HRESULT PartsToDouble(const NumberParts& parts, double* out) {
+  if (parts.based) {
+    *out = static_cast<double>(parts.basedValue);
+    return S_OK;
   }
-  if (n == 0 || (*i < s.size() && IsDigit(s[*i]))) return false;
-  *value = v;
-  if (digits) *digits = n;
-  return true;
-}
-
-// "H:MM" or "H:MM:SS" filling the whole text.
-bool ParseTime(std::string_view s, int* h, int* m, int* sec) {
-  size_t i = 0;
-  *sec = 0;
-  if (!ReadField(s, &i, 2, h, nullptr) || i >= s.size() || s[i] != ':') return false;
-  ++i;
-  int digits = 0;
-  if (!ReadField(s, &i, 2, m, &digits) || digits != 2) return false;
-  if (i < s.size()) {
-    if (s[i] != ':') return false;
-    ++i;
-    if (!ReadField(s, &i, 2, sec, &digits) || digits != 2) return false;
-  }
-  return i == s.size() && *h <= 23 && *m <= 59 && *sec <= 59;
-}
-
-// "yyyy/m/d", "yyyy-m-d", "m/d/yyyy" or "m-d-yyyy" filling the whole text.
-bool ParseDate(std::string_view s, int* y, int* mo, int* d) {
-  int f[3], digits[3];
-  size_t i = 0;
-  char sep = 0;
-  for (int k = 0; k < 3; ++k) {
-    if (k > 0) {
-      if (i >= s.size()) return false;
-      if (k == 1) sep = s[i];
-      if ((sep != '/' && sep != '-') || s[i] != sep) return false;
-      ++i;
-    }
-    if (!ReadField(s, &i, 4, &f[k], &digits[k])) return false;
-  }
-  if (i != s.size()) return false;
-  if (digits[0] == 4 && digits[1] <= 2 && digits[2] <= 2) {
-    *y = f[0], *mo = f[1], *d = f[2];
-  } else if (digits[2] == 4 && digits[0] <= 2 && digits[1] <= 2) {
-    *mo = f[0], *d = f[1], *y = f[2];
-  } else {
-    return false;
-  }
-  if (*y < 100 || *mo < 1 || *mo > 12 || *d < 1) return false;
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool leap = (*y % 4 == 0 && *y % 100 != 0) || *y % 400 == 0;
-  int monthDays = kDays[*mo - 1] + (*mo == 2 && leap ? 1 : 0);
-  return *d <= monthDays;
-}
-
-}  // namespace
-
-std::string UserDecimalSeparator() { return std::string(DecimalSeparator()); }
-
-HRESULT TextToDouble(std::string_view text, double* out) {
-  NumberParts parts;
-  if (!SplitNumber(text, &parts)) return DISP_E_TYPEMISMATCH;
   const std::string plain = parts.WithExponent();
   double v = 0;
   auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
@@ -174,12 +89,88 @@ HRESULT TextToDouble(std::string_view text, double* out) {
   return S_OK;
 }
 
-HRESULT TextToCurrency(std::string_view text, CY* out) {
+// Reads a number text as the user's locale writes it.
+HRESULT ReadLocaleParts(std::string_view text, NumberParts* parts) {
+  switch (win_detail::ReadLocaleNumber(text, win_detail::UserFormats(), parts)) {
+    case win_detail::NumberRead::kRead:
+      return S_OK;
+    case win_detail::NumberRead::kTooLarge:
+      return DISP_E_OVERFLOW;
+    default:
+      return DISP_E_TYPEMISMATCH;
+  }
+}
+
+// The year of the platform's current date.
+int ThisYear() {
+  SYSTEMTIME now{};
+  return VariantTimeToSystemTime(TLX_GetCurrentTime(), &now) ? now.wYear : 2000;
+}
+
+// Rewrites a small number that to_chars gave with an exponent ("5.6789e-05")
+// in place without one ("0.000056789") when its digits then take at most
+// `places` places after the point; answers the new length.
+size_t WithoutSmallExponent(char* buf, size_t length, int places) {
+  const char* e = static_cast<const char*>(std::memchr(buf, 'e', length));
+  if (!e || e[1] != '-') return length;
+  int exponent = 0;
+  for (const char* p = e + 2; p != buf + length; ++p) exponent = exponent * 10 + (*p - '0');
+  const bool negative = buf[0] == '-';
+  char digits[32];
+  size_t count = 0;
+  for (const char* p = buf + negative; p != e; ++p) {
+    if (IsDigit(*p) && count < sizeof digits) digits[count++] = *p;
+  }
+  const size_t zeros = size_t(exponent) - 1;
+  if (zeros + count > size_t(places)) return length;
+  char* out = buf;
+  if (negative) *out++ = '-';
+  *out++ = '0';
+  *out++ = '.';
+  out = std::fill_n(out, zeros, '0');
+  out = std::copy_n(digits, count, out);
+  return size_t(out - buf);
+}
+
+// A date picture whose full years are written as the year's digits alone
+// ("100", where the picture pads to four digits).
+win_detail::Picture WithYearUnpadded(const win_detail::Picture& picture, WORD year) {
+  win_detail::Picture unpadded = picture;
+  for (win_detail::PicturePiece& piece : unpadded) {
+    if (piece.element == 'y' && piece.count > 2) piece = {'\0', 0, std::to_string(year)};
+  }
+  return unpadded;
+}
+
+}  // namespace
+
+std::string UserDecimalSeparator() { return std::string(DecimalSeparator()); }
+
+HRESULT PlainTextToDouble(std::string_view text, double* out) {
   NumberParts parts;
   if (!SplitNumber(text, &parts)) return DISP_E_TYPEMISMATCH;
+  return PartsToDouble(parts, out);
+}
+
+HRESULT TextToDouble(std::string_view text, double* out) {
+  NumberParts parts;
+  const HRESULT hr = ReadLocaleParts(text, &parts);
+  return FAILED(hr) ? hr : PartsToDouble(parts, out);
+}
+
+HRESULT TextToCurrency(std::string_view text, CY* out) {
+  NumberParts parts;
+  HRESULT hr = ReadLocaleParts(text, &parts);
+  if (FAILED(hr)) return hr;
+  if (parts.based) {
+    constexpr uint64_t kMaxWhole = uint64_t(INT64_MAX) / 10000;
+    if (parts.basedValue > kMaxWhole) return DISP_E_OVERFLOW;
+    out->int64 = int64_t(parts.basedValue) * 10000;
+    return S_OK;
+  }
   if (parts.hasExponent) {
     double d = 0;
-    HRESULT hr = TextToDouble(text, &d);
+    hr = PartsToDouble(parts, &d);
     if (FAILED(hr)) return hr;
     if (!CurrencyInRange(d)) return DISP_E_OVERFLOW;
     *out = CurrencyFromDouble(d);
@@ -190,29 +181,9 @@ HRESULT TextToCurrency(std::string_view text, CY* out) {
 }
 
 HRESULT TextToDate(std::string_view text, DATE* out) {
-  std::string_view s = Trim(text);
-  size_t blank = s.find_first_of(" \t");
-  std::string_view datePart = s.substr(0, blank);
-  std::string_view timePart =
-      blank == std::string_view::npos ? std::string_view() : Trim(s.substr(blank));
-  SYSTEMTIME st{};
-  int h = 0, m = 0, sec = 0;
-  int y = 0, mo = 0, d = 0;
-  if (ParseDate(datePart, &y, &mo, &d)) {
-    if (!timePart.empty() && !ParseTime(timePart, &h, &m, &sec)) return DISP_E_TYPEMISMATCH;
-  } else if (timePart.empty() && ParseTime(datePart, &h, &m, &sec)) {
-    y = 1899, mo = 12, d = 30;  // a time alone lies on day 0
-  } else {
-    return DISP_E_TYPEMISMATCH;
-  }
-  st.wYear = WORD(y);
-  st.wMonth = WORD(mo);
-  st.wDay = WORD(d);
-  st.wHour = WORD(h);
-  st.wMinute = WORD(m);
-  st.wSecond = WORD(sec);
   DATE value = 0;
-  if (!SystemTimeToVariantTime(&st, &value)) return DISP_E_TYPEMISMATCH;
+  if (!win_detail::ReadDateText(text, win_detail::UserFormats(), ThisYear(), &value))
+    return DISP_E_TYPEMISMATCH;
   *out = value;
   return S_OK;
 }
@@ -223,6 +194,7 @@ std::string DoubleToText(double d, int significantDigits) {
   auto [end, ec] =
       std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, significantDigits);
   if (ec != std::errc()) return "0";
+  end = buf + WithoutSmallExponent(buf, size_t(end - buf), significantDigits);
   const std::string_view sep = DecimalSeparator();
   std::string result;
   result.reserve(size_t(end - buf) + sep.size());
@@ -278,8 +250,15 @@ bool DateToText(DATE d, std::string* out) {
   // those calls would be given room for here.
   const win_detail::LocaleFormats& formats = win_detail::UserFormats();
   win_detail::TextBuffer text;
-  if (hasDate || !hasTime) win_detail::AppendDatePicture(formats, st, formats.shortDate, &text);
-  if (hasTime) {
+  if (hasDate) {
+    if (st.wYear < 1000) {
+      win_detail::AppendDatePicture(formats, st, WithYearUnpadded(formats.shortDate, st.wYear),
+                                    &text);
+    } else {
+      win_detail::AppendDatePicture(formats, st, formats.shortDate, &text);
+    }
+  }
+  if (hasTime || !hasDate) {
     win_detail::TextBuffer time;
     win_detail::AppendTimePicture(formats, st, formats.time, &time);
     if (!text.Empty() && !time.Empty()) text.Append(' ');

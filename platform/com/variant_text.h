@@ -11,25 +11,33 @@ namespace variant_text {
 // The user-default locale's decimal separator ("." when it cannot be read).
 std::string UserDecimalSeparator();
 
-// A number text: optional blanks, sign, digits with at most one decimal
-// point ("." or the locale's separator), an optional exponent, optional
-// blanks. S_OK, DISP_E_TYPEMISMATCH for anything else, DISP_E_OVERFLOW when
-// it does not fit a double.
+// A number text in the plain syntax: optional blanks, sign, digits with at
+// most one decimal point ("." or the locale's separator), an optional
+// exponent, optional blanks. S_OK, DISP_E_TYPEMISMATCH for anything else,
+// DISP_E_OVERFLOW when it does not fit a double. Read for the integer and
+// boolean types.
+HRESULT PlainTextToDouble(std::string_view text, double* out);
+// A number text as the user's locale writes it (thousands separators, the
+// currency symbol, signs after the digits or parentheses, "&H" and "&O";
+// see ReadLocaleNumber). Read for the real types.
 HRESULT TextToDouble(std::string_view text, double* out);
-// The same syntax read exactly into currency (rounded to 4 decimals).
+// The same read exactly into currency (rounded to 4 decimals).
 HRESULT TextToCurrency(std::string_view text, CY* out);
-// "yyyy/m/d", "yyyy-m-d" or "m/d/yyyy", each with an optional " H:MM[:SS]",
-// or a time alone; surrounding blanks allowed.
+// A date, a time or both as the user's locale writes them (see
+// ReadDateText); a date without a year lies in the current year.
 HRESULT TextToDate(std::string_view text, DATE* out);
 
-// 15 significant digits, no trailing zeros, the locale's decimal separator.
+// `significantDigits` significant digits, no trailing zeros, the locale's
+// decimal separator; an exponent only for a number of that many integer
+// digits or more, or for one whose digits after the point would be more.
 std::string DoubleToText(double d, int significantDigits);
 // The exact currency value with the locale's decimal separator.
 std::string CurrencyToText(CY c);
 // The same with `decimalSeparator` (written only when there are decimals).
 std::string CurrencyTextWith(CY c, std::string_view decimalSeparator);
-// The locale's short date; with " " and the locale's time when the time of
-// day is not zero; the time alone for a time without a date (serial 0).
+// The locale's short date, the year unpadded; with " " and the locale's
+// time when the time of day is not zero; the time alone for a time without
+// a date (day 0, midnight too).
 bool DateToText(DATE d, std::string* out);
 
 // Whether a serial date lies in the years 100 to 9999.

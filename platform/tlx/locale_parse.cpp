@@ -3,9 +3,9 @@
 #include <array>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "platform/com/variant.h"
+#include "platform/com/variant_text.h"
 #include "platform/win/locale.h"
 #include "platform/win/locale_data.h"
 
@@ -157,139 +157,6 @@ bool ReadAmount(std::string_view s, const CurrencySigns& signs, std::string* pla
   return true;
 }
 
-// --- Dates --------------------------------------------------------------
-
-// The order of year, month and day in the locale's short date picture, as
-// the letters 'y', 'M', 'd'.
-std::string ShortDateOrder() {
-  std::string order;
-  for (const win_detail::PicturePiece& piece : UserFormats().shortDate) {
-    const char c = piece.element;  // quoted text is no element
-    if ((c == 'y' || c == 'M' || c == 'd') && order.find(c) == std::string::npos) order += c;
-  }
-  return order.size() == 3 ? order : "yMd";
-}
-
-// Reads a number of at most `maxDigits` digits at s[*i].
-bool ReadNumber(std::string_view s, size_t* i, int maxDigits, int* value, int* digits) {
-  int n = 0, count = 0;
-  while (*i < s.size() && IsDigit(s[*i])) {
-    if (++count > maxDigits) return false;
-    n = n * 10 + (s[*i] - '0');
-    ++*i;
-  }
-  *value = n;
-  if (digits) *digits = count;
-  return count > 0;
-}
-
-bool IsDateSeparator(char c, char localeSeparator) {
-  return c == localeSeparator || c == '/' || c == '-' || c == '.';
-}
-
-bool ReadDatePart(std::string_view s, SYSTEMTIME* st) {
-  const std::string& separator = UserFormats().dateSeparator;
-  const char localeSeparator = separator.empty() ? '/' : separator[0];
-  int fields[3], digits[3];
-  size_t i = 0;
-  char used = 0;
-  for (int k = 0; k < 3; ++k) {
-    if (k > 0) {
-      if (i >= s.size() || !IsDateSeparator(s[i], localeSeparator)) return false;
-      if (k == 1) used = s[i];
-      if (s[i] != used) return false;
-      ++i;
-    }
-    if (!ReadNumber(s, &i, 4, &fields[k], &digits[k])) return false;
-  }
-  if (i != s.size()) return false;
-  const std::string order = digits[0] == 4 ? std::string("yMd") : ShortDateOrder();
-  int year = 0, month = 0, day = 0, yearDigits = 0;
-  for (int k = 0; k < 3; ++k) {
-    switch (order[size_t(k)]) {
-      case 'y':
-        year = fields[k];
-        yearDigits = digits[k];
-        break;
-      case 'M':
-        month = fields[k];
-        break;
-      default:
-        day = fields[k];
-    }
-  }
-  if (yearDigits <= 2) year += year < 30 ? 2000 : 1900;
-  if (month < 1 || month > 12 || day < 1) return false;
-  st->wYear = WORD(year);
-  st->wMonth = WORD(month);
-  st->wDay = WORD(day);
-  return true;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i] >= 'a' && a[i] <= 'z' ? char(a[i] - 32) : a[i];
-    char y = b[i] >= 'a' && b[i] <= 'z' ? char(b[i] - 32) : b[i];
-    if (x != y) return false;
-  }
-  return true;
-}
-
-// 0 for no designator, 1 for AM, 2 for PM.
-int Designator(std::string_view word) {
-  const LocaleFormats& locale = UserFormats();
-  const std::string& am = locale.am;
-  const std::string& pm = locale.pm;
-  if ((!am.empty() && word == am) || EqualsNoCase(word, "AM")) return 1;
-  if ((!pm.empty() && word == pm) || EqualsNoCase(word, "PM")) return 2;
-  return 0;
-}
-
-// "H:mm[:ss]" with an optional designator before or after, separated by blanks.
-bool ReadTimePart(std::string_view s, SYSTEMTIME* st) {
-  std::vector<std::string_view> words;
-  while (!(s = Trim(s)).empty()) {
-    size_t end = 0;
-    while (end < s.size() && BlankAt(s.substr(end)) == 0) ++end;
-    words.push_back(s.substr(0, end));
-    s.remove_prefix(end);
-  }
-  int designator = 0;
-  std::string_view clock;
-  for (std::string_view word : words) {
-    if (int d = Designator(word); d != 0 && designator == 0) {
-      designator = d;
-    } else if (clock.empty()) {
-      clock = word;
-    } else {
-      return false;
-    }
-  }
-  if (clock.empty()) return false;
-  size_t i = 0;
-  int hour = 0, minute = 0, second = 0, digits = 0;
-  if (!ReadNumber(clock, &i, 2, &hour, nullptr) || i >= clock.size() || clock[i] != ':')
-    return false;
-  ++i;
-  if (!ReadNumber(clock, &i, 2, &minute, &digits) || digits != 2) return false;
-  if (i < clock.size()) {
-    if (clock[i] != ':') return false;
-    ++i;
-    if (!ReadNumber(clock, &i, 2, &second, &digits) || digits != 2 || i != clock.size())
-      return false;
-  }
-  if (designator != 0) {
-    if (hour < 1 || hour > 12) return false;
-    hour = hour % 12 + (designator == 2 ? 12 : 0);
-  }
-  if (hour > 23 || minute > 59 || second > 59) return false;
-  st->wHour = WORD(hour);
-  st->wMinute = WORD(minute);
-  st->wSecond = WORD(second);
-  return true;
-}
-
 }  // namespace
 
 bool ParseLocaleCurrency(std::string_view text, CY* out) {
@@ -300,19 +167,6 @@ bool ParseLocaleCurrency(std::string_view text, CY* out) {
 }
 
 bool ParseLocaleDate(std::string_view text, DATE* out) {
-  if (!out) return false;
-  const std::string_view s = Trim(text);
-  size_t blank = 0;
-  while (blank < s.size() && BlankAt(s.substr(blank)) == 0) ++blank;
-  SYSTEMTIME st{};
-  if (ReadDatePart(s.substr(0, blank), &st) &&
-      (blank == s.size() || ReadTimePart(s.substr(blank), &st))) {
-    return SystemTimeToVariantTime(&st, out);
-  }
-  // Any other form the standard conversion reads.
-  Variant converted;
-  const Variant source{std::string(s)};
-  if (FAILED(VariantChangeType(&converted, &source, 0, VT_DATE))) return false;
-  *out = converted.date;
-  return true;
+  // What a user types is read as the standard conversion reads it.
+  return out && SUCCEEDED(variant_text::TextToDate(text, out));
 }

@@ -14,10 +14,10 @@
 // to four decimals; false for anything else or a value out of range.
 PLATFORM_API bool ParseLocaleCurrency(std::string_view text, CY* out);
 
-// A date in the order of the locale's short date ("yyyy/M/d", "M/d/yyyy",
-// "dd.MM.yyyy"), its parts separated by the locale's date separator, "/",
-// "-" or "."; a four-digit first part is read as the year whatever the
-// order. Two-digit years fall in 1930..2029. An optional time follows after
-// blanks ("H:mm", "H:mm:ss", with the locale's AM or PM designator before or
-// after). Without a time the date's time of day is 0.
+// A date, a time, or a date and a time as the standard VARIANT conversion
+// reads them in the user's locale: the short date's order (a four-digit
+// first part is the year whatever the order), its separator, "/" or "-",
+// month names, dates without a year, an optional time ("H:mm", "H:mm:ss",
+// an hour with a designator) before or after. Two-digit years fall in
+// 1930..2029. Without a time the date's time of day is 0.
 PLATFORM_API bool ParseLocaleDate(std::string_view text, DATE* out);

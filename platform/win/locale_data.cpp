@@ -77,6 +77,18 @@ NumberLayout ReadLayout(const LocaleData& locale, LCTYPE digits, LCTYPE grouping
   return layout;
 }
 
+// The order in which a short date picture writes year, month and day.
+DateOrder OrderOf(const Picture& picture) {
+  std::string order;
+  for (const PicturePiece& piece : picture) {
+    const char c = piece.element;
+    if ((c == 'y' || c == 'M' || c == 'd') && order.find(c) == std::string::npos) order += c;
+  }
+  if (order == "Mdy") return DateOrder::kMonthDayYear;
+  if (order == "dMy") return DateOrder::kDayMonthYear;
+  return DateOrder::kYearMonthDay;
+}
+
 // The locale with its formats worked out from its values.
 LocaleData Prepared(LocaleData locale) {
   LocaleFormats& f = locale.formats;
@@ -91,6 +103,7 @@ LocaleData Prepared(LocaleData locale) {
   f.negativeSign = locale.Get(LOCALE_SNEGATIVESIGN);
   f.dateSeparator = locale.Get(LOCALE_SDATE);
   f.shortDate = SplitDatePicture(locale.Get(LOCALE_SSHORTDATE));
+  f.dateOrder = OrderOf(f.shortDate);
   f.longDate = SplitDatePicture(locale.Get(LOCALE_SLONGDATE));
   f.time = SplitTimePicture(locale.Get(LOCALE_STIMEFORMAT));
   f.am = locale.Get(LOCALE_S1159);

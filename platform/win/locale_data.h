@@ -24,6 +24,9 @@ struct PicturePiece {
 };
 using Picture = std::vector<PicturePiece>;
 
+// The order of year, month and day in a locale's short date.
+enum class DateOrder { kYearMonthDay, kMonthDayYear, kDayMonthYear };
+
 // The pieces of a date picture (elements d, M, y) and of a time picture
 // (elements h, H, m, s, t).
 Picture SplitDatePicture(std::string_view picture);
@@ -54,6 +57,7 @@ struct LocaleFormats {
   std::string negativeSign;
   std::string dateSeparator;
   Picture shortDate;
+  DateOrder dateOrder = DateOrder::kYearMonthDay;  // that of `shortDate`
   Picture longDate;
   Picture time;
   std::string am;

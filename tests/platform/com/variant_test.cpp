@@ -193,6 +193,8 @@ TEST_F(VariantTest, DatesFromAndToText) {
   const double afternoon = 45356 + (14 * 60 + 30) / 1440.0;
   char expected[64];
   std::snprintf(expected, sizeof expected, "DATE:%.17g", afternoon);
+  char morning[64];  // 2024-03-05 8:05
+  std::snprintf(morning, sizeof morning, "DATE:%.17g", 45356 + (8 * 60 + 5) / 1440.0);
   RunCases({
       {"year first with slashes", Variant("2024/3/5"), VT_DATE, S_OK, "DATE:45356"},
       {"year first with dashes and time", Variant("2024-03-05 14:30"), VT_DATE, S_OK, expected},
@@ -202,14 +204,14 @@ TEST_F(VariantTest, DatesFromAndToText) {
       {"leap day", Variant("2024/2/29"), VT_DATE, S_OK, "DATE:45351"},
       {"no such month", Variant("2024/13/1"), VT_DATE, DISP_E_TYPEMISMATCH, ""},
       {"no such hour", Variant("2024/3/5 24:00"), VT_DATE, DISP_E_TYPEMISMATCH, ""},
-      {"minutes need two digits", Variant("2024/3/5 8:5"), VT_DATE, DISP_E_TYPEMISMATCH, ""},
+      {"minutes of one digit", Variant("2024/3/5 8:5"), VT_DATE, S_OK, morning},
       {"mixed separators", Variant("2024/3-5"), VT_DATE, DISP_E_TYPEMISMATCH, ""},
-      {"two-digit year", Variant("3/5/24"), VT_DATE, DISP_E_TYPEMISMATCH, ""},
+      {"two-digit year in the locale's order", Variant("3/5/24"), VT_DATE, S_OK, "DATE:37765"},
       {"words", Variant("tomorrow"), VT_DATE, DISP_E_TYPEMISMATCH, ""},
       {"date only", Variant::Date(45356), VT_BSTR, S_OK, "BSTR:2024/3/5"},
       {"date and time", Variant::Date(afternoon), VT_BSTR, S_OK, "BSTR:2024/3/5 14:30:00"},
       {"time without date", Variant::Date(0.5), VT_BSTR, S_OK, "BSTR:12:00:00"},
-      {"day zero", Variant::Date(0), VT_BSTR, S_OK, "BSTR:1899/12/30"},
+      {"day zero is midnight alone", Variant::Date(0), VT_BSTR, S_OK, "BSTR:0:00:00"},
       {"before day zero", Variant::Date(-1.25), VT_BSTR, S_OK, "BSTR:1899/12/29 6:00:00"},
       {"date beyond the calendar", Variant::Date(1e7), VT_BSTR, E_INVALIDARG, ""},
   });

@@ -117,7 +117,13 @@ TEST_F(LocaleParseTest, DatesInTheOrderOfTheLocalesShortDate) {
       {LCID_EN_US, "3/31/45", "1945-3-31 0:0:0"},
       {LCID_DE_DE, "31.03.2026", "2026-3-31 0:0:0"},
       {LCID_DE_DE, "31.03.2026 14:00:00", "2026-3-31 14:0:0"},
+      // The standard conversion's other forms.
+      {LCID_EN_US, "2 Jan 2026", "2026-1-2 0:0:0"},
+      {LCID_EN_US, "13-1-2026", "2026-1-13 0:0:0"},
+      {LCID_EN_US, "3:5 pm", "1899-12-30 15:5:0"},
+      {LCID_DE_DE, "02.13.2026", "2026-2-13 0:0:0"},
       // Not dates.
+      {LCID_EN_US, "02.01.1970", "no"},
       {LCID_ZH_CN, "2026/2/30", "no"},
       {LCID_ZH_CN, "2026/13/1", "no"},
       {LCID_ZH_CN, "2026/3", "no"},

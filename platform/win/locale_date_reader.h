@@ -1,0 +1,29 @@
+// Reading a date, a time, or both from text as the standard VARIANT
+// conversion of a locale reads them (not part of the layer's public
+// interface).
+#pragma once
+#include <string_view>
+
+#include "platform/win/locale_data.h"
+
+namespace win_detail {
+
+// Reads `text` under `locale`:
+// - a date of two or three numbers, or of a day, the locale's month name
+//   (full or abbreviated, any case) and an optional year, separated all by
+//   one of "/", "-" or (where the locale's date separator is one) "." or
+//   all by blanks and commas;
+// - numbers in the order of the locale's short date, except that a first
+//   number of three or four digits is the year, and that a date of
+//   "-", "." or blanks whose month cannot be one swaps month and day
+//   ("13-1-1970" is 13 January under month-first locales);
+// - a year of one or two digits in 1930..2029; a date without a year in
+//   `thisYear`;
+// - a time "h:m" or "h:m:s", or an hour alone with a designator ("1 am"),
+//   the designator (the locale's, "AM"/"PM" or "A"/"P", any case) before or
+//   after; before or after the date, or alone (on day 0).
+// Blanks (also no-break spaces) around the parts are allowed. False for any
+// other text and for a day the calendar has not.
+bool ReadDateText(std::string_view text, const LocaleFormats& locale, int thisYear, DATE* out);
+
+}  // namespace win_detail
