@@ -2,7 +2,6 @@
 #include "platform/com/variant_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -194,17 +193,23 @@ std::string DoubleToText(double d, int significantDigits) {
   auto [end, ec] =
       std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, significantDigits);
   if (ec != std::errc()) return "0";
-  end = buf + WithoutSmallExponent(buf, size_t(end - buf), significantDigits);
+  // Only a magnitude below 0.0001 can come with a negative exponent.
+  if (std::fabs(d) < 1e-4)
+    end = buf + WithoutSmallExponent(buf, size_t(end - buf), significantDigits);
+  // The text with the locale's separator for the point and "E" for the
+  // exponent's "e", built on the stack and handed over at once.
   const std::string_view sep = DecimalSeparator();
-  std::string result;
-  result.reserve(size_t(end - buf) + sep.size());
+  char text[96];
+  char* out = text;
   for (const char* c = buf; c != end; ++c) {
-    if (*c == '.')
-      result += sep;
-    else
-      result += char(std::toupper(static_cast<unsigned char>(*c)));
+    if (*c == '.') {
+      win_detail::CopyBytes(out, sep);
+      out += sep.size();
+    } else {
+      *out++ = *c == 'e' ? 'E' : *c;
+    }
   }
-  return result;
+  return std::string(text, size_t(out - text));
 }
 
 std::string CurrencyToText(CY c) { return CurrencyTextWith(c, DecimalSeparator()); }
