@@ -22,11 +22,62 @@ struct EditState : ControlState {
   LRESULT limit = kDefaultEditLimit;
   bool modified = false;
 
+  // What is known of the text, so that a keystroke costs what it types and
+  // not what the whole text holds: its length in characters and one
+  // character position with its byte offset (where the last edit ended).
+  // Valid while `indexedBytes` is the text's size; the text is then well
+  // formed UTF-8, so characters are found by their lead bytes.
+  bool indexed = false;
+  size_t indexedBytes = 0;
+  size_t length = 0;
+  size_t markChar = 0;
+  size_t markByte = 0;
+
   size_t SelectionStart() const { return std::min(anchor, caret); }
   size_t SelectionEnd() const { return std::max(anchor, caret); }
 };
 
 EditState& State(HWND w) { return *win_detail::StateOf<EditState>(w); }
+
+bool IsTrailByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Makes the text well formed (a malformed byte becomes U+FFFD, as decoding
+// reads it) and learns its length, unless that is known already.
+EditState& Indexed(HWND w) {
+  WindowObject& self = *LiveWindow(w);
+  EditState& state = State(w);
+  if (state.indexed && state.indexedBytes == self.text.size()) return state;
+  const std::u32string chars = DecodeUtf8(self.text);
+  self.text = EncodeUtf8(chars);
+  state.indexed = true;
+  state.indexedBytes = self.text.size();
+  state.length = chars.size();
+  state.markChar = state.markByte = 0;
+  return state;
+}
+
+size_t Length(HWND w) { return Indexed(w).length; }
+
+// The byte offset of character `index` (at most the length), walked from
+// the mark, which then stands there.
+size_t ByteOffset(HWND w, size_t index) {
+  EditState& state = Indexed(w);
+  const std::string& text = LiveWindow(w)->text;
+  index = std::min(index, state.length);
+  if (index < state.markChar / 2) state.markChar = state.markByte = 0;
+  size_t byte = state.markByte;
+  for (size_t at = state.markChar; at < index; ++at) {
+    ++byte;
+    while (byte < text.size() && IsTrailByte(text[byte])) ++byte;
+  }
+  for (size_t at = state.markChar; at > index; --at) {
+    --byte;
+    while (byte > 0 && IsTrailByte(text[byte])) --byte;
+  }
+  state.markChar = index;
+  state.markByte = byte;
+  return byte;
+}
 
 void ApplyCase(DWORD style, std::u32string& chars) {
   if (style & ES_UPPERCASE) {
@@ -54,21 +105,27 @@ void NotifyChanged(HWND w) {
 // the insertion.
 bool ReplaceSelection(HWND w, std::u32string insert, bool whole, bool* cut) {
   WindowObject& self = *LiveWindow(w);
-  EditState& state = State(w);
-  std::u32string chars = DecodeUtf8(self.text);
-  const size_t start = std::min(state.SelectionStart(), chars.size());
-  const size_t end = std::min(state.SelectionEnd(), chars.size());
+  EditState& state = Indexed(w);
+  const size_t start = std::min(state.SelectionStart(), state.length);
+  const size_t end = std::min(state.SelectionEnd(), state.length);
   ApplyCase(self.style, insert);
-  const size_t kept = chars.size() - (end - start);
+  const size_t kept = state.length - (end - start);
   const size_t limit = static_cast<size_t>(state.limit);
   const size_t room = kept >= limit ? 0 : limit - kept;
   *cut = insert.size() > room;
   if (*cut && whole) return false;
   if (*cut) insert.resize(room);
   if (insert.empty() && start == end) return false;
-  chars.replace(start, end - start, insert);
-  self.text = EncodeUtf8(chars);
-  state.anchor = state.caret = start + insert.size();
+  // Only the bytes of the selection are replaced: typing at the end appends.
+  const size_t from = ByteOffset(w, start);
+  const size_t to = ByteOffset(w, end);
+  const std::string bytes = EncodeUtf8(insert);
+  self.text.replace(from, to - from, bytes);
+  state.indexedBytes = self.text.size();
+  state.length = kept + insert.size();
+  state.markChar = start + insert.size();
+  state.markByte = from + bytes.size();
+  state.anchor = state.caret = state.markChar;
   state.modified = true;
   return true;
 }
@@ -88,14 +145,15 @@ void UserReplace(HWND w, std::u32string insert, bool typed = true) {
 // Deletes the selection, or else the character before (`backwards`) or
 // after the caret; a line break goes as a whole.
 void UserDelete(HWND w, bool backwards) {
-  EditState& state = State(w);
+  EditState& state = Indexed(w);
   if (state.anchor == state.caret) {
-    const std::u32string chars = DecodeUtf8(LiveWindow(w)->text);
-    const size_t caret = std::min(state.caret, chars.size());
-    if (backwards ? caret == 0 : caret == chars.size()) return;
-    const size_t from = backwards ? caret - 1 : caret;
-    const bool lineBreak = backwards ? from > 0 && chars.compare(from - 1, 2, U"\r\n") == 0
-                                     : chars.compare(from, 2, U"\r\n") == 0;
+    const size_t caret = std::min(state.caret, state.length);
+    if (backwards ? caret == 0 : caret == state.length) return;
+    // Both characters of a line break are single bytes.
+    const std::string& text = LiveWindow(w)->text;
+    const size_t byte = ByteOffset(w, caret);
+    const bool lineBreak = backwards ? byte >= 2 && text.compare(byte - 2, 2, "\r\n") == 0
+                                     : text.compare(byte, 2, "\r\n") == 0;
     const size_t width = lineBreak ? 2 : 1;
     state.caret = caret;
     state.anchor = backwards ? caret - width : caret + width;
@@ -132,7 +190,7 @@ void TypeCharacter(HWND w, char32_t c) {
 
 void MoveCaret(HWND w, UINT key) {
   EditState& state = State(w);
-  const size_t length = DecodeUtf8(LiveWindow(w)->text).size();
+  const size_t length = Length(w);
   size_t caret = std::min(state.caret, length);
   switch (key) {
     case VK_LEFT:
@@ -159,13 +217,17 @@ LRESULT SetText(HWND w, LPARAM lp) {
   EditState& state = State(w);
   state.anchor = state.caret = 0;
   state.modified = false;
+  state.indexed = true;
+  state.indexedBytes = self.text.size();
+  state.length = chars.size();
+  state.markChar = state.markByte = 0;
   if (!(self.style & ES_MULTILINE) && !InsideComboBox(self)) NotifyChanged(w);
   return TRUE;
 }
 
 LRESULT SetSelection(HWND w, WPARAM wp, LPARAM lp) {
   EditState& state = State(w);
-  const auto length = static_cast<long long>(DecodeUtf8(LiveWindow(w)->text).size());
+  const auto length = static_cast<long long>(Length(w));
   const auto clamp = [length](long long v) {
     return static_cast<size_t>(v < 0 || v > length ? length : v);
   };

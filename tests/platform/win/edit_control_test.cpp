@@ -210,4 +210,27 @@ TEST_F(EditTest, FocusChangesAreReported) {
   EXPECT_EQ(seen[1], (Notification{2, EN_SETFOCUS}));
 }
 
+// A megabyte typed as a user types it: each character goes where the caret
+// is, and the text comes out whole. Mixed widths of UTF-8 and line breaks
+// check that characters and bytes stay in step.
+TEST_F(EditTest, TypingAMegabyteGivesTheWholeText) {
+  HWND edit = Make("EDIT", ES_MULTILINE, kId, "old text");
+  SendMessage(edit, EM_LIMITTEXT, 0, 0);
+  const std::string piece = "合同 contract ¥1,234.50 😀\r\n";
+  std::string text;
+  while (text.size() < (1u << 20)) text += piece;
+  ASSERT_TRUE(UserTypeText(edit, text));
+  EXPECT_EQ(Text(edit), text);
+  DWORD characters = 0;
+  for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  EXPECT_EQ(Selection(edit), (std::pair<DWORD, DWORD>{characters, characters}));
+  // Editing near the end still finds the right characters.
+  SendMessage(edit, WM_CHAR, VK_BACK, 1);  // the last line break, whole
+  SendMessage(edit, WM_CHAR, VK_BACK, 1);  // the emoji
+  SendMessage(edit, EM_SETSEL, 0, 1);
+  SendMessage(edit, WM_CHAR, U'约', 1);
+  EXPECT_EQ(Text(edit), "约" + text.substr(3, text.size() - 3 - 6));
+}
+
+
 }  // namespace
