@@ -4,6 +4,7 @@
 
 #include "platform/win/scripted_responder.h"
 #include "tests/zone/loading_fixture.h"
+#include "tests/zone/recording_contact_set.h"
 
 namespace zone_test {
 namespace {
@@ -52,6 +53,15 @@ TEST_F(ListQueryTest, TheDefaultColumnsOfAContactMakeThisQuery) {
   EXPECT_EQ(TakeSql(), std::vector<std::string>{expected});
   EXPECT_EQ(ListedRecords(), (std::vector<std::string>{RecordGuid(1), RecordGuid(2)}));
   EXPECT_FALSE(Ctrl().QueryFailed());
+}
+
+TEST_F(ListQueryTest, TheResultIsInModeFourWithItsOptionOffBeforeTheQueryRuns) {
+  auto set = MakeCom<RecordingContactSet>(hostapp::CreateContactSet(&ctx_));
+  ASSERT_TRUE(SUCCEEDED(PutObject("ContactSet", set.Get())));
+  ShowColumns({"0||   FH |GUID"});
+  LoadContact(10);
+  EXPECT_EQ(set->TakeCalls(), (ResultCalls{{"mode 4", "option 0", "run"}}));
+  EXPECT_EQ(ListedRecords(), (std::vector<std::string>{RecordGuid(1), RecordGuid(2)}));
 }
 
 TEST_F(ListQueryTest, TheKeyAndTheSummedAmountsAreAlwaysSelectedOnce) {

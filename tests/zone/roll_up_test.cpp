@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "tests/zone/loading_fixture.h"
+#include "tests/zone/recording_contact_set.h"
 
 namespace zone_test {
 namespace {
@@ -104,6 +105,33 @@ TEST_F(RollUpTest, EachCompanyIsAskedForByItsMatch) {
   EXPECT_EQ(got[0], expected[0]);
   EXPECT_EQ(got[1], expected[1]);
   EXPECT_EQ(got[2], expected[2]);
+}
+
+TEST_F(RollUpTest, EveryResultIsInModeFourBeforeItsQueryRuns) {
+  auto set = MakeCom<RecordingContactSet>(hostapp::CreateContactSet(&ctx_));
+  ASSERT_TRUE(SUCCEEDED(PutObject("ContactSet", set.Get())));
+  LoadContact(1);
+  const ResultCalls calls = set->TakeCalls();
+  // The list, then two queries for each of the four companies walked.
+  ASSERT_EQ(calls.size(), 9u);
+  for (size_t i = 0; i < calls.size(); ++i) {
+    ASSERT_FALSE(calls[i].empty()) << "result " << i;
+    EXPECT_EQ(calls[i].front(), "mode 4") << "result " << i;
+    EXPECT_EQ(calls[i].back(), "run") << "result " << i;
+  }
+  EXPECT_EQ(SortedRecords(), RecordsOf({1, 11, 12, 21, 31, 41}));
+}
+
+// A host that cannot give the user's security clause gets no roll-up query:
+// no contact outside the user's rights is read.
+TEST_F(RollUpTest, WithoutTheSecurityClauseNoCompanyIsRolledUp) {
+  ctx_.currentUserGuid = "no user";
+  TakeSql();
+  LoadContact(1);
+  EXPECT_EQ(SortedRecords(), RecordsOf({1})) << "the company's own records only";
+  const std::vector<std::string> sql = TakeSql();
+  ASSERT_EQ(sql.size(), 1u) << "the list's query alone";
+  EXPECT_EQ(sql[0].find("IN (SELECT"), std::string::npos) << sql[0];
 }
 
 TEST_F(RollUpTest, ACompanyFoundByNameTakesItsNamesakes) {
