@@ -4,6 +4,7 @@
 #include "platform/com/typelib.h"
 #include "platform/tlx/host_registration.h"
 #include "resources/pages/pages_resources.h"
+#include "tests/common/refused_class_factory.h"
 #include "tests/pages/pages_fixture.h"
 
 MODULE_EXPORT HRESULT DllRegisterServer();
@@ -93,6 +94,11 @@ TEST_F(ModuleTest, WithoutItsTypeLibraryNoClassIsRegistered) {
   EXPECT_EQ(DllRegisterServer(), SELFREG_E_TYPELIB);
   EXPECT_FALSE(Registry::Instance().KeyExists(ClassKey()));
   EXPECT_FALSE(Registry::Instance().KeyExists(kHostPageListKey));
+}
+
+TEST_F(ModuleTest, AClassThatCannotBeRegisteredAnswersSelfRegClass) {
+  test_host::RefusedClassFactory refused;
+  EXPECT_EQ(DllRegisterServer(), HRESULT(0x80040201));
 }
 
 TEST_F(ModuleTest, ThePageTellsItsClassAndCaption) {

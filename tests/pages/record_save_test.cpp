@@ -164,6 +164,32 @@ TEST_F(SaveTest, APickListSavesTheChosenItemAndKeepsAValueItCannotShow) {
   EXPECT_EQ(row.Text("Phase"), test_edition::kContract ? "签约" : "方案");
 }
 
+// Where the document and the stored row name different contacts, the
+// document's is the record's from the next save on.
+TEST_F(SaveTest, TheNextSaveWritesTheDocumentsContact) {
+  const std::string guid = Record(1);
+  ASSERT_NE(Row(guid).Text("ContactGUID"), Contact(3));
+  CreatePageFor(guid);
+  ASSERT_EQ(document_->SetContactGUID(Bstr(Contact(3)).Get()), S_OK);
+  Activate();
+  ASSERT_EQ(page_->Apply(), S_OK);
+  EXPECT_EQ(Row(guid).Text("ContactGUID"), Contact(3));
+}
+
+// The key and the contact are written as they stand: an empty contact stays
+// empty, never the one blank that stands for the other empty texts.
+TEST_F(SaveTest, AnEmptyContactIsWrittenEmpty) {
+  const std::string guid = Record(NewRecordNumber());
+  CreatePageFor(guid);
+  ASSERT_EQ(document_->SetContactGUID(Bstr("").Get()), S_OK);
+  Activate();
+  ASSERT_EQ(page_->Apply(), S_OK);
+  const Variant& contact = Row(guid)["ContactGUID"];
+  EXPECT_TRUE(contact.IsNull() || hostapp::ValueToText(contact).empty())
+      << hostapp::ValueToText(contact);
+  EXPECT_EQ(Block().ContactGUID, "");
+}
+
 TEST_F(SaveTest, TheSecondSaveEditsTheRowTheFirstAdded) {
   const std::string guid = Record(NewRecordNumber());
   OpenRecord(guid);

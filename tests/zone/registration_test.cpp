@@ -1,6 +1,7 @@
 // DllRegisterServer and DllUnregisterServer stop at the type library: when
 // it cannot be registered or unregistered, the classes are not touched.
 #include "resources/zone/zone_resources.h"
+#include "tests/common/refused_class_factory.h"
 #include "tests/common/zone_texts.h"
 #include "tests/zone/zone_fixture.h"
 
@@ -37,6 +38,12 @@ TEST_F(RegistrationTest, UnregisteringWithoutTheLibraryLeavesTheClasses) {
   EXPECT_TRUE(Registry::Instance().KeyExists(ControlKey()));
   EXPECT_EQ(Registry::Instance().GetValue(ControlKey() + "\\InprocServer32"),
             GetModuleFileName(ThisModuleInstance()));
+}
+
+TEST_F(RegistrationTest, AClassThatCannotBeRegisteredOrRemovedAnswersSelfRegClass) {
+  test_host::RefusedClassFactory refused;
+  EXPECT_EQ(DllRegisterServer(), HRESULT(0x80040201));
+  EXPECT_EQ(DllUnregisterServer(), HRESULT(0x80040201));
 }
 
 }  // namespace
