@@ -184,7 +184,8 @@ TEST_F(SaveTest, AnEmptyContactIsWrittenEmpty) {
   ASSERT_EQ(document_->SetContactGUID(Bstr("").Get()), S_OK);
   Activate();
   ASSERT_EQ(page_->Apply(), S_OK);
-  const Variant& contact = Row(guid)["ContactGUID"];
+  const StoredRow row = Row(guid);
+  const Variant& contact = row["ContactGUID"];
   EXPECT_TRUE(contact.IsNull() || hostapp::ValueToText(contact).empty())
       << hostapp::ValueToText(contact);
   EXPECT_EQ(Block().ContactGUID, "");
