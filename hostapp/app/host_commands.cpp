@@ -1,6 +1,7 @@
 #include "hostapp/app/host_commands.h"
 
 #include "hostapp/app/host_session.h"
+#include "hostapp/app/locale_command.h"
 #include "hostapp/app/script_arguments.h"
 #include "hostapp/app/script_line.h"
 #include "hostapp/app/sheet_commands.h"
@@ -97,6 +98,7 @@ void AddHostCommands(HostSession& s) {
   add("slow", "slow MS", "make each row a loading reads cost MS ms of clock time (0: none)", 1, 1,
       [&s](const Words& a) { s.SetRowCost(a[0]); });
   AddSheetCommands(s);
+  AddLocaleCommand(script);
   add(
       "trace", "trace on|off",
       "print SQL texts, relayed commands, message boxes and host calls as they happen", 1, 1,
