@@ -16,12 +16,17 @@ bool ListColumn::Parse(std::string_view definition, ListColumn* out) {
     part = rest.substr(0, bar);
     rest = rest.substr(bar + 1);
   }
-  int width = 0;
   const std::string_view w = parts[0];
+  long long width = 0;
   auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), width);
+  // A width too large to be read at all is as wide as any other too wide.
+  if (error == std::errc::result_out_of_range && !w.empty() && w.front() != '-') {
+    width = ListColumn::kMaxWidth;
+    error = std::errc();
+  }
   if (w.empty() || error != std::errc() || end != w.data() + w.size() || width < 0) return false;
   if (!out) return true;
-  out->width = width;
+  out->width = int(width < ListColumn::kMaxWidth ? width : ListColumn::kMaxWidth);
   out->title = std::string(parts[1]);
   out->flags = std::string(parts[2]);
   out->field = std::string(rest);

@@ -8,6 +8,10 @@
 #include "platform/com/types.h"
 
 struct PLATFORM_API ListColumn {
+  // The widest column, in width units: wider widths are read as this, so
+  // that the pixels of every column of a list, added up, fit an int.
+  static constexpr int kMaxWidth = 10000;
+
   int width = 0;
   std::string title;
   std::string flags;
@@ -20,6 +24,7 @@ struct PLATFORM_API ListColumn {
   char Flag(int position) const;
 
   // Reads a definition of four parts; the field is everything after the third
-  // "|". FALSE for fewer parts or a width that is not a decimal number.
+  // "|". FALSE for fewer parts or a width that is not a decimal number; a
+  // width above kMaxWidth is read as kMaxWidth (the text is kept as given).
   static bool Parse(std::string_view definition, ListColumn* out);
 };

@@ -157,6 +157,16 @@ TEST_F(QObjListInputTest, AClickOnAHeaderSortsAndAgainTurnsTheOrder) {
   EXPECT_TRUE(notices_.empty());
 }
 
+TEST_F(QObjListInputTest, AClickFindsTheHeaderAfterTheWidestColumns) {
+  // Each column as wide as it may be: their edges still add up.
+  ASSERT_EQ(list_.SetListColumns(ArrayOf({"2147483647|名|LaZ   |Name", "99999|额|RaZ    3|Revenue",
+                                          "5|b|L|GUID"})
+                                     .Get()),
+            S_OK);
+  Send(WM_LBUTTONDOWN, 0, MakeLParam(3, 4));
+  EXPECT_EQ(list_.SortColumn(), 0);
+}
+
 TEST_F(QObjListInputTest, TheCurrentRowIsScrolledIntoView) {
   for (int i = 0; i < 10; ++i) list_.AddString("x|");
   ASSERT_TRUE(list_.SetIndex(12));

@@ -90,6 +90,26 @@ TEST_F(QObjListTest, TakesAsManyColumnsAsTheArrayCounts) {
   EXPECT_EQ(list_.Columns().size(), 32767u);
 }
 
+TEST(ListColumnTest, AWidthTooWideIsReadAsTheWidest) {
+  const struct {
+    const char* definition;
+    int width;
+  } cases[] = {
+      {"10000|a|L|A", 10000},
+      {"10001|a|L|A", 10000},
+      {"2147483647|a|L|A", 10000},
+      {"99999999999999999999999|a|L|A", 10000},
+  };
+  for (const auto& c : cases) {
+    ListColumn column;
+    ASSERT_TRUE(ListColumn::Parse(c.definition, &column)) << c.definition;
+    EXPECT_EQ(column.width, c.width) << c.definition;
+    EXPECT_EQ(column.text, c.definition) << "the definition is kept as given";
+  }
+  for (const char* bad : {"-99999999999999999999999|a|L|A", "99999999999999999999999x|a|L|A"})
+    EXPECT_FALSE(ListColumn::Parse(bad, nullptr)) << bad;
+}
+
 TEST_F(QObjListTest, RefusesADefinitionItCannotReadAndKeepsItsColumns) {
   ASSERT_EQ(list_.SetListColumns(ArrayOf({"10|a|L|A"}).Get()), S_OK);
   for (const char* bad : {"10|a|L", "x|a|L|A", "|a|L|A", "-1|a|L|A", "10 |a|L|A"})
