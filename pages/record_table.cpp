@@ -71,10 +71,14 @@ bool RecordRow::AtEnd() {
 
 void RecordRow::MoveNext() { Check(recordset_->MoveNext()); }
 
-Variant RecordRow::Get(const char* column) {
+Variant RecordRow::Get(const char* column) { return Field(Variant(column)); }
+
+Variant RecordRow::GetAt(SHORT index) { return Field(Variant(index)); }
+
+Variant RecordRow::Field(const Variant& selector) {
   VARIANT value;
   VariantInit(&value);
-  const HRESULT hr = recordset_->GetField(Variant(column), &value);
+  const HRESULT hr = recordset_->GetField(selector, &value);
   Variant owned = Variant::Adopt(&value);
   Check(hr);
   return owned;

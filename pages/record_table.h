@@ -36,6 +36,8 @@ class RecordRow {
 
   // Each raises an OLE exception when the record set refuses.
   Variant Get(const char* column);
+  // The field at this place of the query's SELECT list, 0 the first.
+  Variant GetAt(SHORT index);
   void Set(const char* column, const Variant& value);
   void AddNew();
   void Edit();
@@ -43,6 +45,8 @@ class RecordRow {
   void CancelUpdate();
 
  private:
+  Variant Field(const Variant& selector);
+
   ComPtr<IHostRecordset> recordset_;
 };
 

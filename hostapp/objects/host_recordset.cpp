@@ -56,6 +56,15 @@ const HostRecordset::PendingField* HostRecordset::Pending(size_t column) const {
 HRESULT HostRecordset::GetField(VARIANT name, VARIANT* value) {
   if (!value) return E_POINTER;
   VariantInit(value);
+  // A field chosen by its position in the result, counted from 0.
+  if (name.vt == VT_I2 || name.vt == VT_I4) {
+    const LONG index = name.vt == VT_I2 ? name.iVal : name.lVal;
+    if (!cursor_) return Fail(E_FAIL, "the record set is not open");
+    if (index < 0 || size_t(index) >= cursor_->ColumnCount())
+      return Fail(E_INVALIDARG, "no column " + std::to_string(index));
+    if (!OnRow()) return Fail(E_FAIL, "no current row");
+    return cursor_->CopyValue(size_t(index), value);
+  }
   std::string_view field;
   if (!FieldNameOf(name, &field)) return Fail(E_INVALIDARG, "field name is not a text");
   // While a row is being written its new values are read back.

@@ -25,7 +25,8 @@ struct IHostRecordset : IDispatch {
   virtual HRESULT SetReadOnly(VARIANT_BOOL readOnly) = 0;
   // Exactly VARIANT_TRUE (-1) when there is no current row, else 0.
   virtual HRESULT GetEOF(VARIANT_BOOL* eof) = 0;
-  // By column name; a "Table." prefix is ignored and the first match taken.
+  // By column name (a "Table." prefix is ignored and the first match taken),
+  // or by position in the result (a short or long, 0 the first column).
   virtual HRESULT GetField(VARIANT name, VARIANT* value) = 0;
   virtual HRESULT SetField(VARIANT name, VARIANT value) = 0;
   virtual HRESULT Open(BSTR sql, VARIANT options) = 0;

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+IMPLEMENT_DYNAMIC(CComboBox, CWnd)
+
 LRESULT CEdit::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_CHAR) {
     OnChar(UINT(wp), UINT(lp & 0xFFFF), UINT((uintptr_t(lp) >> 16) & 0xFFFF));

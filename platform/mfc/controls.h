@@ -8,6 +8,8 @@
 #include "platform/win/controls.h"
 
 class PLATFORM_API CEdit : public CWnd {
+  DECLARE_DYNAMIC(CEdit)
+
  public:
   void SetSel(int start, int end) { SendMessage(EM_SETSEL, WPARAM(start), LPARAM(end)); }
 
@@ -18,6 +20,8 @@ class PLATFORM_API CEdit : public CWnd {
 };
 
 class PLATFORM_API CComboBox : public CWnd {
+  DECLARE_DYNAMIC(CComboBox)
+
  public:
   int GetCount() { return int(SendMessage(CB_GETCOUNT)); }
   int GetCurSel() { return int(SendMessage(CB_GETCURSEL)); }

@@ -3,6 +3,8 @@
 #include "platform/mfc/module_state.h"
 #include "platform/win/message_loop.h"
 
+const CRuntimeClass CWnd::classCWnd = {"CWnd", nullptr};
+
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {

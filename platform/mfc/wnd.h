@@ -6,6 +6,7 @@
 
 #include "platform/com/factory.h"
 #include "platform/mfc/gdi.h"
+#include "platform/mfc/runtime_class.h"
 #include "platform/win/window.h"
 
 class PLATFORM_API CWnd {
@@ -15,6 +16,13 @@ class PLATFORM_API CWnd {
   virtual ~CWnd();
   CWnd(const CWnd&) = delete;
   CWnd& operator=(const CWnd&) = delete;
+
+  static const CRuntimeClass classCWnd;
+  // The class of the object (a class with DECLARE_DYNAMIC answers its own).
+  virtual const CRuntimeClass* GetRuntimeClass() const { return &classCWnd; }
+  BOOL IsKindOf(const CRuntimeClass* cls) const {
+    return GetRuntimeClass()->IsDerivedFrom(cls) ? TRUE : FALSE;
+  }
 
   // The object attached to `window`; null for a window without one.
   static CWnd* FromHandle(HWND window);
