@@ -30,6 +30,15 @@ inline constexpr const char* kRecordPageProgId =
 inline constexpr const char* kRecordPageClassName =
     edition::kContract ? "CZDKvrCntrPage" : "CQPlxOppPage";
 
+// The payment-item page and its dialog (contract edition only); the page's
+// class identifier is its own in no edition but this one.
+inline constexpr CLSID kPayItemPageClsid = MakeGuid("A9929D61-64D4-11D1-9D98-006097CCE443");
+inline constexpr const char* kPayItemPageProgId = "KvrAttach.CPayItemPage";
+// The dialog's dispatch interface and the class the type library declares
+// for it (nothing creates the dialog through COM).
+inline constexpr IID kPayItemDialogIid = MakeGuid("CCBAB266-266D-4A92-8F07-FD4EF70AF540");
+inline constexpr CLSID kPayItemDialogClsid = MakeGuid("50260EF6-FC28-455F-BA3D-564A72BF452D");
+
 }  // namespace pages_id
 
 namespace pages_id {

@@ -14,7 +14,49 @@ inline constexpr UINT kStatusActive = 512;       // a new record's status
 // The record page's dialog.
 inline constexpr UINT kRecordPageTemplate = 7080;
 
+// The payment-item page and its dialog (contract edition).
+inline constexpr UINT kPayItemPageTypeName = 7;    // "RIRIZI.CPayItemPage"
+inline constexpr UINT kPayItemPageCaption = 505;   // the page's tab
+inline constexpr UINT kPayItemHostCaption = 518;   // its caption in the host's list
+inline constexpr UINT kPlanPaidTitle = 57711;      // the list's column titles, in order
+inline constexpr UINT kPlanPaidDateTitle = 57712;
+inline constexpr UINT kRealPaidTitle = 57713;
+inline constexpr UINT kRealPaidDateTitle = 57714;
+inline constexpr UINT kInvoiceTitle = 57715;
+inline constexpr UINT kInvoiceDateTitle = 57716;
+inline constexpr UINT kPayItemPageTemplate = 7081;
+inline constexpr UINT kPayItemDialogTemplate = 134;
+
 }  // namespace pages_res
+
+// The payment-item page's controls (dialog 7081).
+namespace payitem_page_ctl {
+
+inline constexpr UINT kListTopLeft = 1039;      // marks where the list starts
+inline constexpr UINT kListBottomRight = 1040;  // and where it ends
+inline constexpr UINT kList = 6990;
+inline constexpr UINT kNew = 1022;
+inline constexpr UINT kEdit = 1023;
+inline constexpr UINT kDelete = 1021;
+
+}  // namespace payitem_page_ctl
+
+// The payment-item dialog's controls (dialog 134).
+namespace payitem_dlg_ctl {
+
+inline constexpr UINT kPlanPaidAmount = 1041;
+inline constexpr UINT kPlanPaidDate = 1050;
+inline constexpr UINT kRealPaidAmount = 1044;
+inline constexpr UINT kRealPaidDate = 1052;
+inline constexpr UINT kInvoiceAmount = 1046;
+inline constexpr UINT kInvoiceDate = 1054;
+inline constexpr UINT kContact = 1049;
+inline constexpr UINT kPickContact = 1021;
+inline constexpr UINT kEmployee = 1048;
+inline constexpr UINT kPickEmployee = 1029;
+inline constexpr UINT kComment = 1043;
+
+}  // namespace payitem_dlg_ctl
 
 // The record page's controls (dialog 7080). Ids shared by the editions name
 // the same field in both unless the comment says otherwise.

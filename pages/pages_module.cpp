@@ -6,7 +6,9 @@
 #include "pages/page_identities.h"
 #include "pages/page_resource_ids.h"
 #include "pages/pages_app.h"
+#include "pages/payitem_page.h"
 #include "pages/record_page.h"
+#include "platform/com/creation.h"
 #include "platform/mfc/class_registration.h"
 #include "platform/mfc/object_factory.h"
 #include "platform/tlx/com_registration.h"
@@ -44,11 +46,49 @@ class RecordPageFactory : public CTypedObjectFactory<RecordPage> {
   }
 };
 
+#if defined(EDITION_KVR)
+// The payment-item page's factory: the COM registration of a property-page
+// class, and the host's own page registration through its registration
+// object, or the platform's when the host offers none.
+class CPayItemPageFactory : public CTypedObjectFactory<CPayItemPage> {
+ public:
+  CPayItemPageFactory()
+      : CTypedObjectFactory(pages_id::kPayItemPageClsid, pages_id::kPayItemPageProgId) {}
+
+  BOOL UpdateRegistry(BOOL registering) override {
+    if (!registering) {
+      TLX_UnRegisterOVPropertyPage(GetClassID());
+      return AfxOleUnregisterObjClass(GetClassID(), GetProgID());
+    }
+    const BOOL registered = AfxOleRegisterPropertyPageClass(ThisModuleInstance(), GetClassID(),
+                                                            pages_res::kPayItemPageTypeName);
+    const std::string classId = GuidToString(GetClassID());
+    if (classId.empty()) return registered;
+    const std::string caption = LoadModuleString(pages_res::kPayItemHostCaption);
+    ComPtr<IOVRegisterCtl> host;
+    CLSID hostClass{};
+    if (SUCCEEDED(CLSIDFromProgID(kOVRegisterProgId, &hostClass)) &&
+        SUCCEEDED(CoCreateInstance(hostClass, nullptr, CLSCTX_ALL, IOVRegisterCtl::iid,
+                                   host.PutVoid())) &&
+        host) {
+      const Bstr id(classId), text(caption), frame("/PPages/ConPPCustomFieldFrame.asp");
+      host->RegisterPage(id.Get(), text.Get(), frame.Get());
+    } else {
+      TLX_RegisterOVPropertyPage(GetClassID(), pages_res::kPayItemHostCaption);
+    }
+    return registered;
+  }
+};
+#endif
+
 // In this order: resources first, the application's start last.
 ResourcesRegistration resources;
 TLX_AUX_DATA auxData;
 CPagesApp theApp;
 RecordPageFactory recordPageFactory;
+#if defined(EDITION_KVR)
+CPayItemPageFactory payItemPageFactory;
+#endif
 AppLifetime lifetime(theApp);
 
 }  // namespace

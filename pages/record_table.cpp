@@ -99,4 +99,6 @@ void RecordRow::Update() {
 
 void RecordRow::CancelUpdate() { recordset_->CancelUpdate(); }
 
+void RecordRow::Delete() { Check(recordset_->Delete()); }
+
 }  // namespace record_table

@@ -43,6 +43,8 @@ class RecordRow {
   void Edit();
   void Update();
   void CancelUpdate();
+  // Removes the current row.
+  void Delete();
 
  private:
   Variant Field(const Variant& selector);

@@ -73,6 +73,8 @@ void RegisterHostClassObjects(HostContext* ctx) {
   Register(CLSID_QNameGenCtl, [ctx] { return AsUnknown(CreateQNameGen(ctx)); });
   RegisterProgId(kStringArrayProgId, CLSID_StringArray);
   RegisterProgId(kQNameGenProgId, CLSID_QNameGenCtl);
+  Register(CLSID_OVRegisterCtl, [ctx] { return AsUnknown(CreateOVRegister(ctx)); });
+  RegisterProgId(kOVRegisterProgId, CLSID_OVRegisterCtl);
   TLX_SetRecUpdateTypeSource([ctx] { return ctx->recordUpdateMode; });
 }
 

@@ -40,6 +40,8 @@ DATE HostToday(HostContext* ctx);
 
 // The host's product-name object over the context's short names.
 ComPtr<IQNameGen> CreateQNameGen(HostContext* ctx);
+// The page-registration object ("OVRegister.OVRegisterCtl.1").
+ComPtr<IOVRegisterCtl> CreateOVRegister(HostContext* ctx);
 
 // Why the last Open of a record set created here failed ("" when it did not).
 std::string RecordsetLastError(IHostRecordset* recordset);

@@ -344,3 +344,18 @@ struct IQNameGen : IDispatch {
 };
 inline constexpr CLSID CLSID_QNameGenCtl = MakeGuid("5A1D1001-0000-4000-8000-0000C05D0001");
 inline constexpr const char* kQNameGenProgId = "QNameGen.QNameGenCtl.1";
+
+// The host's page-registration object: enters a property page into the
+// host's list of document pages, with its caption and the host's page frame.
+struct IOVRegisterCtl : IDispatch {
+  static constexpr IID iid = MakeGuid("F23CBF32-37C1-11D4-A262-00105AA44CC2");
+  using Base = IDispatch;
+  // Removes the page (its class id as "{...}") from the host's list.
+  virtual HRESULT UnregisterPage(BSTR classId) = 0;
+  virtual HRESULT RegisterPage(BSTR classId, BSTR caption, BSTR framePath) = 0;
+
+ protected:
+  ~IOVRegisterCtl() = default;
+};
+inline constexpr CLSID CLSID_OVRegisterCtl = MakeGuid("5A1D1002-0000-4000-8000-0000C05D0001");
+inline constexpr const char* kOVRegisterProgId = "OVRegister.OVRegisterCtl.1";

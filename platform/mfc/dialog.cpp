@@ -35,16 +35,22 @@ INT_PTR CDialog::DialogProc(HWND window, UINT msg, WPARAM wp, LPARAM lp) {
   if (!HasWindow()) AttachWindow(window);
   ModuleStateScope scope(MessageModule());
   INT_PTR handled = FALSE;
-  switch (msg) {
-    case WM_INITDIALOG:
-      handled = OnInitDialog();
-      break;
-    case WM_COMMAND:
-      handled = OnCommand(wp, lp);
-      break;
-    default:
-      handled = OnDialogMessage(msg, wp, lp);
-      break;
+  try {
+    switch (msg) {
+      case WM_INITDIALOG:
+        handled = OnInitDialog();
+        break;
+      case WM_COMMAND:
+        handled = OnCommand(wp, lp);
+        break;
+      default:
+        handled = OnDialogMessage(msg, wp, lp);
+        break;
+    }
+  } catch (const CException& e) {
+    // A framework error ends the handler: the user is told, the message is done.
+    ReportException(e, window);
+    handled = TRUE;
   }
   if (msg == WM_NCDESTROY) {
     DetachWindow();

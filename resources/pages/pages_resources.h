@@ -8,4 +8,6 @@ const ModuleResources& PagesModuleResources();
 // The parts it is made of.
 std::map<UINT, std::string> PagesStrings();
 std::map<UINT, DialogTemplate> PagesDialogs();
+// The payment-item page's and dialog's templates (contract edition).
+std::map<UINT, DialogTemplate> PayItemDialogs();
 const TypeLibDescription& PagesTypeLib();

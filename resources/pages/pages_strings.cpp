@@ -6,10 +6,24 @@
 std::map<UINT, std::string> PagesStrings() {
   using namespace pages_res;
   const bool kvr = edition::kContract;
-  return {
+  std::map<UINT, std::string> strings = {
       {kAppNameFormat, "%s"},
       {kRecordPageTypeName, kvr ? "RIRIZI.CZDKvrCntrPage" : "RIRIZI.CQPlxOppPage"},
       {kRecordPageCaption, kvr ? "合同(&r)" : "项目(&r)"},
       {kStatusActive, "Active"},
   };
+  if (kvr) {
+    strings.insert({
+        {kPayItemPageTypeName, "RIRIZI.CPayItemPage"},
+        {kPayItemPageCaption, "收款记录"},
+        {kPayItemHostCaption, "收款记录"},
+        {kPlanPaidTitle, "计划到款"},
+        {kPlanPaidDateTitle, "计划到款日期"},
+        {kRealPaidTitle, "实际收款"},
+        {kRealPaidDateTitle, "实际收款日期"},
+        {kInvoiceTitle, "开票金额"},
+        {kInvoiceDateTitle, "开票日期"},
+    });
+  }
+  return strings;
 }

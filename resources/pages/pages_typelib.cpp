@@ -1,5 +1,5 @@
-// The page DLL's type library: the library and the record page's class.
-// The pages serve no dispatch interface of their own.
+// The page DLL's type library: the library, the record page's class and, in
+// the contract edition, the payment-item dialog's interface and class.
 #include "pages/page_identities.h"
 #include "resources/pages/pages_resources.h"
 
@@ -14,6 +14,12 @@ TypeLibDescription Describe() {
   lib.helpString = pages_id::kTypeLibHelp;
   lib.coclasses = {{pages_id::kRecordPageClsid, pages_id::kRecordPageClassName,
                     pages_id::kRecordPageClassName, GUID_NULL, GUID_NULL, false}};
+  if (edition::kContract) {
+    // The payment-item dialog's interface, declared without members.
+    lib.interfaces.push_back({pages_id::kPayItemDialogIid, "IZDKvrPayItemDLG", "", true, {}});
+    lib.coclasses.push_back({pages_id::kPayItemDialogClsid, "ZDKvrPayItemDLG", "",
+                             pages_id::kPayItemDialogIid, GUID_NULL, false});
+  }
   return lib;
 }
 

@@ -181,5 +181,7 @@ DialogTemplate RecordDialog() {
 }  // namespace
 
 std::map<UINT, DialogTemplate> PagesDialogs() {
-  return {{pages_res::kRecordPageTemplate, RecordDialog()}};
+  std::map<UINT, DialogTemplate> dialogs{{pages_res::kRecordPageTemplate, RecordDialog()}};
+  if (edition::kContract) dialogs.merge(PayItemDialogs());
+  return dialogs;
 }
