@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "tests/common/param_name.h"
+
 namespace {
 
 // What reading a whole command string gives: each group's result, name and
@@ -109,6 +111,8 @@ const Case kCases[] = {
     {"non-ASCII text is kept as it is", "[列(合同|额)]", true, {{true, "列", {"合同", "额"}}}},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
 class CommandStringTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CommandStringTest, ReadsAsExpected) {
@@ -118,7 +122,8 @@ TEST_P(CommandStringTest, ReadsAsExpected) {
   EXPECT_EQ(read.groups, c.groups) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandStringTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, CommandStringTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return param_name::FromWords(info.param.what); });
 
 std::string Repeat(const std::string& piece, int times, const std::string& separator = "") {
   std::string text;
@@ -132,7 +137,7 @@ TEST(CommandStringLimits, GroupsBeyondTheRoomAreDropped) {
   int count = 0;
   const std::string text = Repeat("[A]", 60);
   EXPECT_TRUE(SplitCommandGroups(text, std::span(room.data(), kMaxCommandGroups), &count));
-  EXPECT_EQ(count, kMaxCommandGroups);
+  EXPECT_EQ(count, 50);
   EXPECT_EQ(room.back(), "untouched");
 }
 
@@ -145,7 +150,7 @@ TEST(CommandStringLimits, ArgumentsBeyondTheRoomAreDropped) {
   const std::string group = "A(" + Repeat("x", 55, "|") + "|\"y|z\"||w)";
   EXPECT_TRUE(ParseCommand(group, &name, std::span(room.data(), kMaxCommandArgs), &count));
   EXPECT_EQ(name, "A");
-  EXPECT_EQ(count, kMaxCommandArgs);
+  EXPECT_EQ(count, 50);
   EXPECT_EQ(room[kMaxCommandArgs - 1], "x");
   EXPECT_EQ(room.back(), "untouched");
 }
@@ -156,7 +161,7 @@ TEST(CommandStringLimits, AFullRoomStillReadsTheLastArgument) {
   int count = 0;
   const std::string group = "A(" + Repeat("a", 49, "|") + "|last)";
   EXPECT_TRUE(ParseCommand(group, &name, room, &count));
-  EXPECT_EQ(count, kMaxCommandArgs);
+  EXPECT_EQ(count, 50);
   EXPECT_EQ(room.back(), "last");
 }
 

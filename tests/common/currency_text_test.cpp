@@ -6,6 +6,7 @@
 
 #include "platform/com/variant.h"
 #include "platform/win/locale.h"
+#include "tests/common/param_name.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ struct CurrencyCase {
   const char* input;
   const char* expected;
 };
+
+void PrintTo(const CurrencyCase& c, std::ostream* os) {
+  *os << param_name::LocaleName(c.locale) << " \"" << c.input << "\"";
+}
 
 class CurrencyTextTest : public ::testing::TestWithParam<CurrencyCase> {
  protected:
@@ -26,21 +31,23 @@ TEST_P(CurrencyTextTest, FormatsInTheUserLocale) {
   EXPECT_EQ(FormatCurrencyText(c.input), c.expected) << "input \"" << c.input << "\"";
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, CurrencyTextTest,
-                         ::testing::Values(
-                             // A comma for thousands and a point for decimals.
-                             CurrencyCase{LCID_ZH_CN, " 1,234.56", "¥1,234.56"},
-                             CurrencyCase{LCID_ZH_CN, "1234.5", "¥1,234.50"},
-                             CurrencyCase{LCID_ZH_CN, "-1234.56", "¥-1,234.56"},
-                             CurrencyCase{LCID_ZH_CN, "0", "¥0.00"},
-                             CurrencyCase{LCID_EN_US, "\t1,234.56", "$1,234.56"},
-                             // A point for thousands and a comma for decimals: the local way.
-                             CurrencyCase{LCID_DE_DE, "1.234,56", "1.234,56 €"},
-                             CurrencyCase{LCID_DE_DE, "1234,5", "1.234,50 €"},
-                             // Trailing blanks stay and make the text no number; so do letters.
-                             CurrencyCase{LCID_ZH_CN, "12 ", ""},
-                             CurrencyCase{LCID_ZH_CN, "abc", ""}, CurrencyCase{LCID_ZH_CN, "", ""},
-                             CurrencyCase{LCID_DE_DE, "12.5.3,x", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Locales, CurrencyTextTest,
+    ::testing::Values(
+        // A comma for thousands and a point for decimals.
+        CurrencyCase{LCID_ZH_CN, " 1,234.56", "¥1,234.56"},
+        CurrencyCase{LCID_ZH_CN, "1234.5", "¥1,234.50"},
+        CurrencyCase{LCID_ZH_CN, "-1234.56", "¥-1,234.56"}, CurrencyCase{LCID_ZH_CN, "0", "¥0.00"},
+        CurrencyCase{LCID_EN_US, "\t1,234.56", "$1,234.56"},
+        // A point for thousands and a comma for decimals: the local way.
+        CurrencyCase{LCID_DE_DE, "1.234,56", "1.234,56 €"},
+        CurrencyCase{LCID_DE_DE, "1234,5", "1.234,50 €"},
+        // Trailing blanks stay and make the text no number; so do letters.
+        CurrencyCase{LCID_ZH_CN, "12 ", ""}, CurrencyCase{LCID_ZH_CN, "abc", ""},
+        CurrencyCase{LCID_ZH_CN, "", ""}, CurrencyCase{LCID_DE_DE, "12.5.3,x", ""}),
+    [](const auto& info) {
+      return param_name::LocaleName(info.param.locale) + "_" + param_name::Spelt(info.param.input);
+    });
 
 TEST(CurrencyText, StaysWithinItsRoom) {
   SetUserDefaultLocale(LCID_ZH_CN);
@@ -67,8 +74,8 @@ TEST(CurrencyText, LongInputsLoseTheirSeparators) {
 // straight from the amount where that reading gives the plain decimal, and
 // the long way where the separators say it would not.
 TEST(CurrencyText, AnAmountFormatsAsItsLocaleText) {
-  const int64_t amounts[] = {0,      5000,        12345000,  -12345678, 1,
-                             -1,     99999999999, 1000000000000000000LL,
+  const int64_t amounts[] = {0,         5000,     12345000,    -12345678,
+                             1,         -1,       99999999999, 1000000000000000000LL,
                              INT64_MIN, INT64_MAX};
   for (LCID locale : {LCID_ZH_CN, LCID_EN_US, LCID_DE_DE}) {
     ASSERT_TRUE(SetUserDefaultLocale(locale));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/common/fake_host_application.h"
+#include "tests/common/param_name.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ struct ProbeCase {
   const char* expectedType;
 };
 
+void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.name; }
+
 class DatabaseProbeNameTest : public DatabaseProbeTest,
                               public ::testing::WithParamInterface<ProbeCase> {};
 
@@ -47,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Names, DatabaseProbeNameTest,
                                            ProbeCase{"c:\\data\\contact.mdb", "Access70"},
                                            ProbeCase{"\\\\server\\share\\x.Mdb", "Access70"},
                                            ProbeCase{"OrvoContacts", "ODBC"},
-                                           ProbeCase{"contacts.md", "ODBC"}));
+                                           ProbeCase{"contacts.md", "ODBC"}),
+                         [](const auto& info) { return param_name::Spelt(info.param.name); });
 
 TEST_F(DatabaseProbeTest, NoHostGivesErrorInBothAndShowsNothing) {
   ProbeWithDatabase("C:\\DATA\\CONTACT.MDB");  // a probe that found one first

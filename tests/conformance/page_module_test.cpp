@@ -56,6 +56,8 @@ class Loaded : public conformance::ModuleUnderTest {
   explicit Loaded(const PageModule& m) : ModuleUnderTest(m.file) {}
 };
 
+void PrintTo(const PageModule& m, std::ostream* os) { *os << m.file; }
+
 class PageModuleTest : public ::testing::TestWithParam<PageModule> {
  protected:
   void SetUp() override { Registry::Instance().Clear(); }

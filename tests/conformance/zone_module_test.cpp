@@ -83,6 +83,8 @@ class Loaded : public conformance::ModuleUnderTest {
   DllUnregisterServerFn unregisterServer;
 };
 
+void PrintTo(const ZoneModule& m, std::ostream* os) { *os << m.file; }
+
 class ZoneModuleTest : public ::testing::TestWithParam<ZoneModule> {
  protected:
   void SetUp() override { Registry::Instance().Clear(); }

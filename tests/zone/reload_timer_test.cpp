@@ -1,4 +1,7 @@
 // The reload timer: contact changes, host updates and the hidden window.
+#include <cctype>
+#include <string_view>
+
 #include "tests/zone/zone_fixture.h"
 
 namespace zone_test {
@@ -92,6 +95,21 @@ struct UpdateCase {
   bool reloads;
 };
 
+void PrintTo(const UpdateCase& c, std::ostream* os) {
+  *os << c.command << (c.filterOn ? " with the filter" : "") << (c.visible ? "" : " hidden");
+}
+
+std::string CaseName(const ::testing::TestParamInfo<UpdateCase>& info) {
+  const UpdateCase& c = info.param;
+  // "[OnUpdate(4)]" is named "OnUpdate_4".
+  std::string command;
+  for (char ch : std::string_view(c.command)) {
+    if (ch == '(') command += '_';
+    if (std::isalnum(static_cast<unsigned char>(ch))) command += ch;
+  }
+  return command + (c.filterOn ? "_FilterOn" : "") + (c.visible ? "" : "_Hidden");
+}
+
 class OnUpdateTest : public ReloadTimerTest, public ::testing::WithParamInterface<UpdateCase> {};
 
 TEST_P(OnUpdateTest, RestartsTheTimerForItsCodes) {
@@ -121,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, OnUpdateTest,
                                            UpdateCase{"[OnUpdate(x)]", false, true, false},
                                            UpdateCase{"[OnUpdate(26)]", false, true, false},
                                            UpdateCase{"[OnUpdate(26)]", true, true, true},
-                                           UpdateCase{"[OnUpdate(26)]", true, false, false}));
+                                           UpdateCase{"[OnUpdate(26)]", true, false, false}),
+                         CaseName);
 
 TEST_F(ReloadTimerTest, FilterUpdateReadsTheFilterTextAgain) {
   ctx_.filterText = "Contacts.Company Like \"A*\"";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/win/locale.h"
+#include "tests/common/param_name.h"
 
 namespace {
 
@@ -28,6 +29,17 @@ struct LocaleCase {
   const char* value;
   const char* expected;  // "" when the value is not a number
 };
+
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+  *os << param_name::LocaleName(c.lcid) << (c.kind == Kind::kCurrency ? " currency" : " number")
+      << " \"" << c.value << "\"";
+}
+
+std::string CaseName(const ::testing::TestParamInfo<LocaleCase>& info) {
+  const LocaleCase& c = info.param;
+  return param_name::LocaleName(c.lcid) + (c.kind == Kind::kCurrency ? "_Currency_" : "_Number_") +
+         param_name::Spelt(c.value);
+}
 
 class LocaleFormatTest : public ::testing::TestWithParam<LocaleCase> {};
 
@@ -73,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{LCID_ZH_CN, C, "1,234.56", ""}, LocaleCase{LCID_DE_DE, C, "1234,56", ""},
         LocaleCase{LCID_ZH_CN, C, "1e5", ""}, LocaleCase{LCID_ZH_CN, N, "+1", ""},
         LocaleCase{LCID_ZH_CN, N, "1.2.3", ""}, LocaleCase{LCID_ZH_CN, N, "--1", ""},
-        LocaleCase{LCID_ZH_CN, N, "1-", ""}, LocaleCase{LCID_EN_US, N, "abc", ""}));
+        LocaleCase{LCID_ZH_CN, N, "1-", ""}, LocaleCase{LCID_EN_US, N, "abc", ""}),
+    CaseName);
 
 // An explicit format with one digit and "$", for the sign patterns.
 CURRENCYFMT PatternFormat(UINT negative, UINT positive) {
