@@ -140,16 +140,16 @@ class PageTest : public ::testing::Test {
     std::filesystem::remove_all(dir_, ec);
   }
 
-  // A new page through the module's class factory (it probes the database).
-  void CreatePage() {
+  // A new page through the module's class factory (the record page probes
+  // the database).
+  void CreatePage(REFCLSID clsid = pages_id::kRecordPageClsid) {
     ComPtr<IClassFactory> factory;
-    ASSERT_EQ(DllGetClassObject(pages_id::kRecordPageClsid, IClassFactory::iid, factory.PutVoid()),
-              S_OK);
+    ASSERT_EQ(DllGetClassObject(clsid, IClassFactory::iid, factory.PutVoid()), S_OK);
     ASSERT_EQ(factory->CreateInstance(nullptr, IPropertyPage::iid, page_.PutVoid()), S_OK);
   }
   // The page with the host document of `guid` as its one object.
-  void CreatePageFor(const std::string& guid) {
-    CreatePage();
+  void CreatePageFor(const std::string& guid, REFCLSID clsid = pages_id::kRecordPageClsid) {
+    CreatePage(clsid);
     document_ = hostapp::LoadDocument(&ctx_, guid);
     ASSERT_TRUE(document_) << guid;
     IUnknown* object = document_.Get();
