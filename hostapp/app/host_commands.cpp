@@ -1,5 +1,6 @@
 #include "hostapp/app/host_commands.h"
 
+#include "hostapp/app/criteria_commands.h"
 #include "hostapp/app/host_session.h"
 #include "hostapp/app/locale_command.h"
 #include "hostapp/app/script_arguments.h"
@@ -99,6 +100,7 @@ void AddHostCommands(HostSession& s) {
       [&s](const Words& a) { s.SetRowCost(a[0]); });
   AddSheetCommands(s);
   AddLocaleCommand(script);
+  AddCriteriaCommands(s);
   add(
       "trace", "trace on|off",
       "print SQL texts, relayed commands, message boxes and host calls as they happen", 1, 1,

@@ -73,6 +73,7 @@ bool HostSession::Start(std::string* error) {
 
 void HostSession::Shutdown() {
   if (!started_) return;
+  for (const auto& step : shutdownSteps_) step();
   // Zones go first, newest first, while the host objects they call on are
   // still there; a box they show now finds no more lines and is given up.
   std::vector<HostedZone*> zones = zones_.All();

@@ -2,9 +2,11 @@
 // host objects, running application object, zones and loaded modules, and
 // the script interpreter that drives them.
 #pragma once
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "hostapp/app/host_application.h"
 #include "hostapp/app/host_clock.h"
@@ -83,12 +85,16 @@ class HostSession : public HostApplicationServices {
   void SelectRow(const std::string& tag, const std::string& row);
   void PrintCurrentRow(const std::string& tag);
   void SetRowCost(const std::string& ms);
+  // Why an object could not be created by ProgID, for errors.
+  std::string CreationFailure(const std::string& progId, HRESULT hr) const;
+  // Run first at shutdown, while the modules are still loaded: releases
+  // what a group of commands keeps (the criteria object).
+  void AddShutdownStep(std::function<void()> step) { shutdownSteps_.push_back(std::move(step)); }
 
  private:
   ContactDb& Db();
   HostedZone& Zone(const std::string& tag);
   void EnsureHostObjects();
-  std::string CreationFailure(const std::string& progId, HRESULT hr) const;
   // Puts the current contact on the zone; the put's HRESULT.
   HRESULT PutContact(HostedZone& zone);
   void DestroyZone(std::unique_ptr<HostedZone> zone);
@@ -98,6 +104,7 @@ class HostSession : public HostApplicationServices {
 
   std::ostream& out_;
   std::string dataFolder_;
+  std::vector<std::function<void()>> shutdownSteps_;
   ScriptInterpreter script_;
   ScriptResponder responder_;
   ModalResponder* previousResponder_ = nullptr;

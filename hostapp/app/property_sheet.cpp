@@ -168,12 +168,12 @@ void PropertySheet::ShowPage(size_t index) {
     pages_[index].page->Show(SW_SHOW);
   }
   Trace("page: " + std::to_string(index + 1) + " " + pages_[index].title);
-  SendToPage(index, Messages().pageInfo, 0, 0);
+  if (hostPageMessages_) SendToPage(index, Messages().pageInfo, 0, 0);
 }
 
 PropertySheet::ApplyResult PropertySheet::Apply() {
   ApplyResult result;
-  for (size_t i = 0; i < pages_.size(); ++i) {
+  for (size_t i = 0; hostPageMessages_ && i < pages_.size(); ++i) {
     const bool valid = SendToPage(i, Messages().validation, 0, 0) != 0;
     Trace("validation: " + pages_[i].title + " -> " + (valid ? "1" : "0"));
     if (!valid) {

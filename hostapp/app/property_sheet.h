@@ -30,6 +30,9 @@ class PropertySheet {
   // Run after every page applied; its failure keeps the sheet open. Unset:
   // nothing to save.
   void SetSaveHandler(std::function<HRESULT()> save) { save_ = std::move(save); }
+  // A plain property frame (over an object that is no document) sends its
+  // pages none of the host's "OV" messages.
+  void SetHostPageMessages(bool on) { hostPageMessages_ = on; }
 
   // Creates the page of that class before the sheet opens; false, with
   // `error` set, when it cannot be created or is no property page.
@@ -108,6 +111,7 @@ class PropertySheet {
   HWND previousActive_ = nullptr;
   size_t shown_ = 0;
   std::vector<size_t> calling_;
+  bool hostPageMessages_ = true;
   bool confirmed_ = false;
   bool closeRequested_ = false;
 };
