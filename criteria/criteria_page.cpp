@@ -5,10 +5,13 @@
 #include "common/ascii_text.h"
 #include "criteria/criteria_resource_ids.h"
 #include "criteria/out_string.h"
+#include "platform/com/creation.h"
+#include "platform/host/host_interfaces.h"
 #include "platform/mfc/module_state.h"
 #include "platform/mfc/property_exchange.h"
 #include "platform/tlx/date_template.h"
 #include "platform/tlx/page_fields.h"
+#include "platform/tlx/pickers.h"
 #include "platform/win/controls.h"
 #include "platform/win/modal.h"
 
@@ -79,7 +82,16 @@ ComPtr<ISCPickLists> CRITERIA_PAGE_CLASS::PickLists() const {
 
 void CRITERIA_PAGE_CLASS::DoDataExchange(CDataExchange* dx) {
   const int noted[kBoxCount] = {index_[kTypeBox], index_[kStatusBox], index_[kPhaseBox]};
+  DDX_Control(dx, kDescription, descriptionEdit_);
+  DDX_Control(dx, kSalesRep, salesRepEdit_);
+  DDX_Control(dx, kRevenue, revenueEdit_);
+  DDX_Control(dx, kFirstDate, firstDate_);
+  DDX_Control(dx, kSecondDate, secondDate_);
   DDP_Text(dx, kRevenue, revenue_, "Revenue");
+  for (int box = 0; box < kBoxCount; ++box) {
+    DDX_Control(dx, int(kBoxIds[box]), boxes_[box]);
+    DDX_Control(dx, int(kTextIds[box]), texts_[box]);
+  }
   ExchangeList(dx, kTypeBox, noted[kTypeBox],
                edition::kContract ? "ContractTypeNum" : "OpportunityTypeNum",
                edition::kContract ? "ContractType" : "OpportunityType");
@@ -255,5 +267,35 @@ BOOL CRITERIA_PAGE_CLASS::PreTranslateMessage(MSG* msg) {
 }
 
 void CRITERIA_PAGE_CLASS::OnSalesRepButton() {
-  // The user picker arrives with the platform's pickers.
+  ComPtr<ISCPickLists> lists = PickLists();
+  if (!lists) return;
+  ComPtr<IDispatch> databaseObject;
+  if (FAILED(lists->GetContactDatabase(databaseObject.Put())) || !databaseObject) return;
+  ComPtr<IContactDatabase> database = QueryAs<IContactDatabase>(databaseObject.Get());
+  ComPtr<IWorkSpace> workSpace;
+  if (!database || FAILED(database->GetWorkSpace(workSpace.Put())) || !workSpace) return;
+  ComPtr<IUserDatabase> users;
+  if (FAILED(workSpace->GetUserDatabase(users.Put())) || !users) return;
+  ComPtr<IHostCollection> picked;
+  if (FAILED(CoCreateInstance(CLSID_HostCollection, nullptr, CLSCTX_INPROC_SERVER,
+                              IHostCollection::iid, picked.PutVoid())) ||
+      !picked)
+    return;
+  if (TLX_SelectUserOrContact(kPickUsers, users.Get(), 0, picked.Get(), 0, 0, 1, 0, 0) != 1) return;
+  Variant entry;
+  if (FAILED(picked->Item(Variant(LONG(1)), &entry))) return;
+  std::string name;
+  if (FAILED(VariantToText(&entry, 0, &name))) return;
+  ComPtr<IUser> user;
+  if (SUCCEEDED(TLX_GetUser(users.Get(), name, user.Put(), 1)) && user) {
+    Bstr display;
+    if (SUCCEEDED(user->GetDisplayName(display.Put()))) salesRep_ = display.Str();
+  }
+  if (salesRep_.empty()) {
+    Bstr text;
+    if (FAILED(users->GetDisplayText(Bstr(name).Get(), text.Put()))) return;
+    salesRep_ = text.Str();
+  }
+  ::SetWindowText(Item(kSalesRep), salesRep_.c_str());
+  SetModifiedFlag();
 }

@@ -8,7 +8,9 @@
 
 #include "criteria/criteria_identities.h"
 #include "criteria/criteria_interfaces.h"
+#include "platform/mfc/controls.h"
 #include "platform/mfc/property_page.h"
+#include "platform/tlx/date_combo.h"
 
 class CRITERIA_PAGE_CLASS : public COlePropertyPage {
  public:
@@ -54,6 +56,12 @@ class CRITERIA_PAGE_CLASS : public COlePropertyPage {
   void OnDateKillFocus(UINT id);
   ComPtr<ISCPickLists> PickLists() const;
   HWND Item(UINT id) const;
+
+  // The dialog's controls, tied to it by the first exchange.
+  CEdit descriptionEdit_, salesRepEdit_, revenueEdit_;
+  CDTCalendar firstDate_, secondDate_;
+  CComboBox boxes_[kBoxCount];
+  CEdit texts_[kBoxCount];
 
   std::string type_, status_, phase_;
   std::string description_, salesRep_, revenue_, date1_, date2_;

@@ -96,11 +96,35 @@ void ClickRow(const ControlTarget& target, const Words& words, bool doubleClick)
     throw ScriptError("the list " + words[1] + " on " + target.where + ": " + error);
 }
 
+// A combo box's (or list box's) items as `item N: TEXT`, from 1, with
+// ` selected` on the one selected.
+void PrintItems(const ControlTarget& target, const std::string& idText,
+                const std::function<void(const std::string&)>& print) {
+  HWND box = Control(target, idText);
+  const std::string kind = GetClassName(box);
+  const bool combo = kind == "COMBOBOX";
+  if (!combo && kind != "LISTBOX")
+    throw ScriptError("control " + idText + " on " + target.where + " has no items");
+  const LRESULT count = SendMessage(box, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+  const LRESULT selected = SendMessage(box, combo ? CB_GETCURSEL : LB_GETCURSEL, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    const LRESULT length = SendMessage(box, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, WPARAM(i), 0);
+    std::string text(size_t(std::max<LRESULT>(length, 0)) + 1, '\0');
+    SendMessage(box, combo ? CB_GETLBTEXT : LB_GETTEXT, WPARAM(i),
+                reinterpret_cast<LPARAM>(text.data()));
+    text.resize(size_t(std::max<LRESULT>(length, 0)));
+    std::string line = "item " + std::to_string(i + 1) + ":";
+    if (!text.empty()) line += " " + text;
+    if (i == selected) line += " selected";
+    print(line);
+  }
+}
+
 }  // namespace
 
 const char* ControlLineWords() {
-  return "set ID TEXT, check ID 0|1, choose ID TEXT, press ID, show, rows ID, select ID N, "
-         "dblclick ID N";
+  return "set ID TEXT, check ID 0|1, choose ID TEXT, press ID, show, items ID, rows ID, "
+         "select ID N, dblclick ID N";
 }
 
 bool RunControlLine(const ControlTarget& target, const Words& words,
@@ -134,6 +158,9 @@ bool RunControlLine(const ControlTarget& target, const Words& words,
   } else if (verb == "show") {
     fits(args == 0);
     for (HWND child : GetChildWindows(target.window)) print(ControlLine(child));
+  } else if (verb == "items") {
+    fits(args == 1);
+    PrintItems(target, words[1], print);
   } else if (verb == "rows") {
     fits(args == 1);
     PrintRows(ListControl(target, words[1]), print);

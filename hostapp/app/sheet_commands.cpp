@@ -45,6 +45,9 @@ void AddSheetCommands(HostSession& s) {
   AddSheetLine(script, "show", "show",
                "print each control of the shown page as control ID: TEXT (label: TEXT without "
                "an id), with checked, disabled or hidden where so");
+  AddSheetLine(script, "items", "items ID",
+               "print each item of the combo box ID as item N: TEXT, with selected on the "
+               "chosen one");
   AddSheetLine(script, "rows", "rows ID",
                "print each row of the list control ID as row N: TEXT (its shown columns), with "
                "selected on the current one; select ID N and dblclick ID N click a row");

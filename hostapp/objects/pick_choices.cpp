@@ -49,6 +49,15 @@ HRESULT PickChoiceList::Entry(HostContext* ctx, Reader read, LONG index, BSTR* k
   return S_OK;
 }
 
+HRESULT PickChoiceList::Name(HostContext* ctx, Reader read, LONG index, BSTR* name) {
+  if (!name) return E_POINTER;
+  *name = nullptr;
+  if (!Load(ctx, read)) return E_FAIL;
+  if (index < 0 || size_t(index) >= entries_->size()) return E_INVALIDARG;
+  *name = SysAllocStdString((*entries_)[size_t(index)].name);
+  return *name ? S_OK : E_OUTOFMEMORY;
+}
+
 bool ReadContactChoices(HostContext* ctx, std::vector<PickChoiceEntry>* out) {
   if (!ctx || !ctx->db) return false;
   std::vector<std::string> columns;
@@ -69,7 +78,7 @@ bool ReadContactChoices(HostContext* ctx, std::vector<PickChoiceEntry>* out) {
     record.firstName = TextOf(row[1]);
     record.lastName = TextOf(row[2]);
     record.company = TextOf(row[3]);
-    out->push_back({record.guid, ContactName(record)});
+    out->push_back({record.guid, ContactName(record), ""});
   }
   std::stable_sort(out->begin(), out->end(), ByText);
   return true;
@@ -79,10 +88,10 @@ bool ReadUserChoices(HostContext* ctx, std::vector<PickChoiceEntry>* out) {
   if (!ctx || !ctx->db) return false;
   std::vector<std::string> columns;
   std::vector<std::vector<Variant>> rows;
-  if (!ctx->db->Query("SELECT UserGUID, DisplayName FROM Users", &columns, &rows, nullptr))
+  if (!ctx->db->Query("SELECT UserGUID, DisplayName, UserName FROM Users", &columns, &rows, nullptr))
     return false;
   out->clear();
-  for (const auto& row : rows) out->push_back({TextOf(row[0]), TextOf(row[1])});
+  for (const auto& row : rows) out->push_back({TextOf(row[0]), TextOf(row[1]), TextOf(row[2])});
   std::stable_sort(out->begin(), out->end(), ByText);
   return true;
 }

@@ -13,6 +13,7 @@ namespace hostapp {
 struct PickChoiceEntry {
   std::string key;  // GUID literal
   std::string text;
+  std::string name;  // a user's login name; empty for contacts
 };
 
 // The entries of one picker, read once per object.
@@ -21,6 +22,7 @@ class PickChoiceList {
   using Reader = bool (*)(HostContext* ctx, std::vector<PickChoiceEntry>* out);
   HRESULT Count(HostContext* ctx, Reader read, LONG* count);
   HRESULT Entry(HostContext* ctx, Reader read, LONG index, BSTR* key, BSTR* text);
+  HRESULT Name(HostContext* ctx, Reader read, LONG index, BSTR* name);
 
  private:
   bool Load(HostContext* ctx, Reader read);

@@ -124,6 +124,10 @@ HRESULT UserDatabase::GetPickChoice(LONG index, BSTR* key, BSTR* text) {
   return choices_.Entry(ctx_, ReadUserChoices, index, key, text);
 }
 
+HRESULT UserDatabase::GetPickChoiceName(LONG index, BSTR* name) {
+  return choices_.Name(ctx_, ReadUserChoices, index, name);
+}
+
 HRESULT UserDatabase::FindUser(BSTR userGuid, IUser** user) {
   if (!user) return E_POINTER;
   *user = LoadUser(ctx_, BstrToString(userGuid)).Detach();

@@ -63,6 +63,8 @@ class UserDatabase : public DispatchObject<UserDatabase, IUserDatabase, IPickCho
   // The user picker's entries: every user, by display name.
   HRESULT GetPickChoiceCount(LONG* count) override;
   HRESULT GetPickChoice(LONG index, BSTR* key, BSTR* text) override;
+  // An entry's login name, by which the picker finds it too.
+  HRESULT GetPickChoiceName(LONG index, BSTR* name) override;
 
  private:
   HostContext* ctx_;

@@ -38,6 +38,12 @@ struct IPickChoices : IUnknown {
   virtual HRESULT GetPickChoiceCount(LONG* count) = 0;
   // Entries count from 0; E_INVALIDARG past the last.
   virtual HRESULT GetPickChoice(LONG index, BSTR* key, BSTR* text) = 0;
+  // A further word the entry is known by (a user's login name); empty when
+  // none. Not abstract, so that lists without such words need not answer.
+  virtual HRESULT GetPickChoiceName(LONG /*index*/, BSTR* name) {
+    if (name) *name = nullptr;
+    return E_NOTIMPL;
+  }
 
  protected:
   ~IPickChoices() = default;

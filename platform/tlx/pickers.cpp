@@ -15,7 +15,9 @@ std::vector<PickerChoice> ChoicesOf(IUnknown* source) {
   for (LONG i = 0; i < count; ++i) {
     Bstr key, text;
     if (FAILED(list->GetPickChoice(i, key.Put(), text.Put()))) continue;
-    choices.push_back({key.Str(), text.Str()});
+    Bstr name;
+    if (FAILED(list->GetPickChoiceName(i, name.Put()))) name = Bstr();
+    choices.push_back({key.Str(), text.Str(), name.Str()});
   }
   return choices;
 }

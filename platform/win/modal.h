@@ -85,14 +85,15 @@ PLATFORM_API std::string MenuTextShown(const std::string& text);
 struct PickerChoice {
   std::string key;
   std::string text;
+  std::string name;  // a further word it is known by (a login name), or empty
 };
 struct PickerRequest {
   std::string kind;  // what is picked: "contact" or "user"
   std::string caption;
   std::vector<PickerChoice> choices;
 };
-// The entry whose key, or else whose text, equals `keyOrText` (keys without
-// regard to letter case, as GUIDs compare); -1 when none.
+// The entry whose key, or else whose text, or else whose name equals
+// `keyOrText` (keys and names without regard to letter case); -1 when none.
 PLATFORM_API int FindPickerChoice(const PickerRequest& request, const std::string& keyOrText);
 
 class ModalResponder {

@@ -11,6 +11,16 @@ bool SameKey(const std::string& key, const std::string& given) {
   return key == given;
 }
 
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const char x = a[i] >= 'A' && a[i] <= 'Z' ? char(a[i] + 32) : a[i];
+    const char y = b[i] >= 'A' && b[i] <= 'Z' ? char(b[i] + 32) : b[i];
+    if (x != y) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int FindPickerChoice(const PickerRequest& request, const std::string& keyOrText) {
@@ -18,5 +28,8 @@ int FindPickerChoice(const PickerRequest& request, const std::string& keyOrText)
     if (SameKey(request.choices[i].key, keyOrText)) return int(i);
   for (size_t i = 0; i < request.choices.size(); ++i)
     if (request.choices[i].text == keyOrText) return int(i);
+  for (size_t i = 0; i < request.choices.size(); ++i)
+    if (!request.choices[i].name.empty() && SameName(request.choices[i].name, keyOrText))
+      return int(i);
   return -1;
 }

@@ -185,7 +185,7 @@ TEST_F(ResponderFixture, APickerIsAnsweredByPickAndAnswer) {
     const PickerRequest request{
         "user",
         "Users",
-        {{"{guid {A0000000-0000-4000-8000-000000000002}}", "张伟"}, {"k2", "李娜"}}};
+        {{"{guid {A0000000-0000-4000-8000-000000000002}}", "张伟", ""}, {"k2", "李娜", ""}}};
     script_.Print("picked " + std::to_string(GetModalResponder()->OnPicker(request)));
   });
   EXPECT_EQ(Run("picker\nanswer ok\npick 王五\npick A0000000-0000-4000-8000-000000000002\nshow\n"
