@@ -163,11 +163,16 @@ void CRITERIA_PAGE_CLASS::FillCombo(Box box, int load, int index) {
   ::SendMessage(combo, CB_RESETCONTENT, 0, 0);
   ComPtr<ISCPickLists> lists = PickLists();
   if (!lists) return;
-  const ItemGetter getters[] = {&ISCPickLists::GetTypeItem, &ISCPickLists::GetStatusItem,
-                                &ISCPickLists::GetPhaseItem};
+  auto getItem = [&lists, box](SHORT index, SHORT loadFlag, BSTR* item) {
+    switch (box) {
+      case kTypeBox: return lists->GetTypeItem(index, loadFlag, item);
+      case kStatusBox: return lists->GetStatusItem(index, loadFlag, item);
+      default: return lists->GetPhaseItem(index, loadFlag, item);
+    }
+  };
   for (SHORT i = 0; i >= 0; ++i) {
     BSTR item = nullptr;
-    const HRESULT hr = (lists.Get()->*getters[box])(i, SHORT(load), &item);
+    const HRESULT hr = getItem(i, SHORT(load), &item);
     const std::string text = BstrText(item);
     SysFreeString(item);
     if (hr != S_OK) break;

@@ -41,7 +41,6 @@ class CRITERIA_PAGE_CLASS : public COlePropertyPage {
 
  private:
   enum Box { kTypeBox, kStatusBox, kPhaseBox, kBoxCount };
-  using ItemGetter = HRESULT (ISCPickLists::*)(SHORT, SHORT, BSTR*);
 
   void FillCombo(Box box, int load, int index);
   // One list box's exchange: its index with `indexProperty`, its text (in
