@@ -13,6 +13,17 @@ class ContactDb;
 // Receives one trace line ("sql: SELECT ...") at a time; unset means off.
 using TraceFn = std::function<void(const std::string& line)>;
 
+// What a zone window is to show: a further zone control by its ProgID, with
+// its init string and the host objects it is handed (null: none).
+struct ZoneWindowSpec {
+  std::string progId;
+  std::string initString;
+  ComPtr<IDispatch> workSpace;
+  ComPtr<IDispatch> contactSet;
+  ComPtr<IDispatch> contact;
+  LONG flags = 0;
+};
+
 struct HostContext {
   ContactDb* db = nullptr;
   // Jet GUID literal of the workspace's current user.
@@ -29,6 +40,14 @@ struct HostContext {
   // The host's local date and time as a DATE serial; unset: the system clock.
   std::function<DATE()> now;
   TraceFn trace;
+  // The GUID (a Jet literal) the next new document gets; empty: a new one.
+  std::string nextDocumentGuid;
+  // Opens a window with a further zone control and names it; false, with
+  // `why` set, when it cannot. Unset: the host shows no such windows.
+  std::function<bool(const ZoneWindowSpec& spec, std::string* name, std::string* why)>
+      showZoneWindow;
+  // Brings the named window to the front; false when it is gone.
+  std::function<bool(const std::string& name)> reactivateZoneWindow;
 
   void Trace(const std::string& line) const {
     if (trace) trace(line);
@@ -36,9 +55,10 @@ struct HostContext {
 };
 
 // Registers the host's creatable classes (HostRecordset, HostQuery,
-// HostCollection, StringArray, QNameGenCtl) with the process, running against
-// `ctx`, which must outlive the registration; the platform's record-update
-// mode then follows ctx->recordUpdateMode. Revoke undoes it.
+// HostCollection, StringArray, QNameGenCtl, HostZoneWindow) with the
+// process, running against `ctx`, which must outlive the registration; the
+// platform's record-update mode then follows ctx->recordUpdateMode. Revoke
+// undoes it.
 void RegisterHostClassObjects(HostContext* ctx);
 void RevokeHostClassObjects();
 

@@ -13,13 +13,12 @@
 #include "zone/host_queries.h"
 #include "zone/zone_ctrl.h"
 #include "zone/zone_resource_ids.h"
+#include "zone/zone_text.h"
 
 namespace {
 
 constexpr SHORT kFieldPart = 4;
 constexpr const char* kGuidField = "GUID";
-// The module's title, the caption of its messages.
-constexpr const char* kModuleTitle = DELIVERABLE_NAME;
 
 // A field name as it stands after "KVR_Data." in the select list: a plain
 // name as it is, any other in square brackets; empty for one that cannot be
@@ -32,13 +31,6 @@ std::string SelectableField(const std::string& field) {
     if (!plain) return "[" + field + "]";
   }
   return field;
-}
-
-// The pattern with its "%s" replaced by `text` (a text that may hold "%").
-std::string FormatWithText(const std::string& pattern, const std::string& text) {
-  const size_t at = pattern.find("%s");
-  if (at == std::string::npos) return pattern;
-  return pattern.substr(0, at) + text + pattern.substr(at + 2);
 }
 
 }  // namespace
@@ -161,7 +153,7 @@ void ZoneCtrl::ShowTableMissing() {
   if (tableMissingShown_) return;
   tableMissingShown_ = true;
   const std::string text = FormatWithText(LoadModuleString(zone_res::kTableMissing), databaseName_);
-  MessageBox(nullptr, text.c_str(), kModuleTitle, MB_OK | MB_TASKMODAL | MB_ICONEXCLAMATION);
+  MessageBox(nullptr, text.c_str(), kZoneModuleTitle, MB_OK | MB_TASKMODAL | MB_ICONEXCLAMATION);
 }
 
 void ZoneCtrl::AddCollectedRows(IHostCollection* collection) {

@@ -16,6 +16,7 @@
 #include "platform/host/host_interfaces.h"
 #include "platform/mfc/ole_control.h"
 #include "platform/tlx/qobjlist.h"
+#include "platform/win/menu.h"
 #include "zone/read_progress_dlg.h"
 #include "zone/zone_names.h"
 
@@ -92,6 +93,43 @@ class ZONE_CTRL_CLASS : public COleControl {
   void OnViewAll();
   void OnUseFilter();
 
+  // --- Record actions and the context menu ---
+  // The list's keys (Insert creates, Delete deletes), its right click (the
+  // context menu) and its double click (opens the record).
+  BOOL OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) override;
+  // Shows the context menu when the point (on the screen) lies on the list.
+  void OnContextMenu(HWND window, POINT point) override;
+  // The context menu for the states now held; the caller destroys it.
+  HMENU BuildContextMenu() const;
+  // Runs the command's action, then the framework's command handling.
+  BOOL OnCommand(WPARAM wp, LPARAM lp) override;
+  // Answers the state of the commands 333 to 346 (but 337 and 339).
+  BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+  // Whether the command is enabled now (OnCmdMsg's answer).
+  bool CommandEnabled(UINT id) const;
+  // Opens the current record on the host's property sheet; the record is
+  // selected again by the loading after the one that follows the sheet.
+  void OnOpenRecord();
+  BOOL EditDocument(const std::string& recordGuid);
+  // Creates a record of the type through the host; the new record is
+  // selected by the loading that follows.
+  BOOL AddDocument(const std::string& documentType);
+  BOOL RefreshHost(SHORT flag);
+  // Deletes the current record after the user confirmed: its payment items
+  // (contract edition), its row and its host document, then its list row.
+  void OnDeleteRecord();
+  // Deletes the contract's payment items; throws COleException when their
+  // record set cannot be made.
+  void DeletePayItems(const std::string& contractGuid);
+  // Shows the current row's contact in the host.
+  void OnGoToContact();
+  // Opens (or brings back) the host window listing the user's own records.
+  BOOL OnViewMyContracts();
+  // The quick-pick code sheet: only for a known user below level 2, and only
+  // when the code table can be opened.
+  void OnEditCodes();
+  bool HoldsOwnRecordsWindow() const { return bool(ownRecordsWindow_); }
+
   // --- The control's state, as the other parts read it ---
   bool RollUp() const { return rollUp_; }
   bool ViewAll() const { return viewAll_; }
@@ -104,6 +142,8 @@ class ZONE_CTRL_CLASS : public COleControl {
   const std::string& FilterText() const { return filterText_; }
   const std::string& UserGuid() const { return userGuid_; }
   SHORT UserLevel() const { return userLevel_; }
+  // A current user was taken from the workspace (its level means something).
+  bool UserKnown() const { return bool(user_); }
   bool IsOdbc() const { return isOdbc_; }
   const std::string& DatabaseNameAtCreation() const { return databaseName_; }
   const HostApplicationDriver& HostApplication() const { return host_; }
@@ -152,6 +192,16 @@ class ZONE_CTRL_CLASS : public COleControl {
   void ApplyPendingColumns();
   void LayOut(int width, int height);
   bool IsVisible() const;
+  // Record actions: the record's host document found and the question
+  // asked; false when the delete goes no further.
+  struct FoundDocument;
+  bool FindRecordDocument(const std::string& guidLiteral, FoundDocument* found);
+  bool ConfirmDelete(IDispatch* document);
+  // Deletes the record's payment items and row, then its document; false
+  // when the row could not be deleted (nothing of the record's was).
+  bool DeleteRecordData(const std::string& guidLiteral, FoundDocument* found);
+  void ShowCodeSheet();
+
   // The list's row-bitmap callback.
   HBITMAP GetRowIcon(int iconId, COLORREF color, IUnknown* rowObject);
 
@@ -199,7 +249,7 @@ class ZONE_CTRL_CLASS : public COleControl {
   ComPtr<IContactSet> contactSet_;
   ComPtr<IContactDatabase> contactDatabase_;
   ComPtr<IContact> contact_;
-  ComPtr<IDispatch> ownRecordsWindow_;
+  ComPtr<IHostZoneWindow> ownRecordsWindow_;
   HostApplicationDriver host_;
 
   std::string contactGuid_;

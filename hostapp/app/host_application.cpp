@@ -82,8 +82,6 @@ HRESULT HostApplication::AddNewDocument(const DispArgs& args, Variant* result) {
   HRESULT hr = args.GetString(0, &type);
   if (FAILED(hr)) return hr;
   services_->Trace("new: " + type);
-  // The host asks nothing, so the user never cancels: the answer is empty
-  // only when no document could be made.
   *result = Variant(services_->AddDocument(type));
   return S_OK;
 }
@@ -91,6 +89,7 @@ HRESULT HostApplication::AddNewDocument(const DispArgs& args, Variant* result) {
 HRESULT HostApplication::Refresh(const DispArgs&, Variant* result) {
   if (!services_) return E_UNEXPECTED;
   services_->Trace("refresh");
+  services_->RefreshViews();
   *result = Variant::Bool(true);
   return S_OK;
 }

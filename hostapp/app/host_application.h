@@ -24,9 +24,12 @@ class HostApplicationServices {
   // Opens the document's property sheet and returns once it is closed:
   // TRUE when it was closed with OK.
   virtual BOOL EditDocument(const std::string& documentGuid) = 0;
-  // Makes and stores a new document of the type for the current contact;
-  // its GUID literal, empty when none could be made.
+  // Opens the property sheet of a new document of the type for the current
+  // contact; the new document's GUID literal once it is stored, empty when
+  // the user cancelled or none could be made.
   virtual std::string AddDocument(const std::string& typeGuid) = 0;
+  // Refreshes the host's views; a host without views of its own does nothing.
+  virtual void RefreshViews() {}
 };
 
 class HostApplication : public DispatchObject<HostApplication, IDispatch> {

@@ -89,10 +89,21 @@ void AddHostCommands(HostSession& s) {
   add("totals", "totals TAG", "print each line of the zone's totals box as totals: LINE", 1, 1,
       [&s](const Words& a) { s.PrintTotals(a[0]); });
   add("key", "key TAG KEY...",
-      "type keys ahead for the zone (esc, enter, down...): each row a loading reads takes one", 2,
-      kFree, [&s](const Words& a) { s.QueueKeys(a[0], Words(a.begin() + 1, a.end())); });
+      "type keys at the zone's list (insert, delete, enter, f5, esc, down, a letter...); while "
+      "its reload is due, ahead for the loading: each row it reads takes one",
+      2, kFree, [&s](const Words& a) { s.QueueKeys(a[0], Words(a.begin() + 1, a.end())); });
   add("select", "select TAG ROW", "click row ROW (1 is the first) of the zone's list as a user", 2,
       2, [&s](const Words& a) { s.SelectRow(a[0], a[1]); });
+  add("rclick", "rclick TAG ROW",
+      "right-click row ROW of the zone's list (0: below the last row); a menu it opens prints "
+      "menu: ID TEXT per item and takes the next line",
+      2, 2, [&s](const Words& a) { s.RightClickRow(a[0], a[1]); });
+  add("dblclick", "dblclick TAG ROW", "double-click row ROW (1 is the first) of the zone's list",
+      2, 2, [&s](const Words& a) { s.DoubleClickRow(a[0], a[1]); });
+  add("menu", "menu ID|none", "choose the command ID from the popup menu that is open, or dismiss it",
+      1, 1, [](const Words&) { throw ScriptError("no popup menu is open"); });
+  add("nextdoc", "nextdoc GUID", "give the next document the host makes this GUID", 1, 1,
+      [&s](const Words& a) { s.SetNextDocumentGuid(a[0]); });
   add("current", "current TAG",
       "print the list's current row as current: N (none when no row is) and row: TEXT", 1, 1,
       [&s](const Words& a) { s.PrintCurrentRow(a[0]); });

@@ -28,6 +28,12 @@ HostSession::HostSession(std::ostream& out, std::string dataFolder, std::string 
     loads_.PumpPostedMessages();
     loads_.ReportClosedDialogs();
   });
+  ctx_.showZoneWindow = [this](const ZoneWindowSpec& spec, std::string* name, std::string* why) {
+    return ShowZoneWindow(spec, name, why);
+  };
+  ctx_.reactivateZoneWindow = [this](const std::string& name) {
+    return ReactivateZoneWindow(name);
+  };
 }
 
 HostSession::~HostSession() { Shutdown(); }

@@ -17,6 +17,8 @@
 #include "hostapp/app/zone_set.h"
 #include "hostapp/host_context.h"
 
+class CQObjList;
+
 namespace hostapp {
 
 class ContactDb;
@@ -48,6 +50,7 @@ class HostSession : public HostApplicationServices {
   BOOL SelectContact(const std::string& contactGuid) override;
   BOOL EditDocument(const std::string& documentGuid) override;
   std::string AddDocument(const std::string& typeGuid) override;
+  void RefreshViews() override;
 
   // The script's commands; each throws ScriptError when it fails.
   void SetTrace(bool on);
@@ -79,10 +82,16 @@ class HostSession : public HostApplicationServices {
   // sheet until it closes), and the time the host and its modules see.
   void EditProperties(const std::string& guid);
   void SetClock(const std::vector<std::string>& words);
+  // The GUID the next new document gets (scripts whose output names it).
+  void SetNextDocumentGuid(const std::string& guid);
   // Loadings: the keys a user types ahead, the row a user clicks, the
   // current row, and the clock time each row read costs.
   void QueueKeys(const std::string& tag, const std::vector<std::string>& keys);
   void SelectRow(const std::string& tag, const std::string& row);
+  // A right click on row ROW (1 is the first; 0 below the last row), and a
+  // double click on a row.
+  void RightClickRow(const std::string& tag, const std::string& row);
+  void DoubleClickRow(const std::string& tag, const std::string& row);
   void PrintCurrentRow(const std::string& tag);
   void SetRowCost(const std::string& ms);
   // Why an object could not be created by ProgID, for errors.
@@ -94,13 +103,27 @@ class HostSession : public HostApplicationServices {
  private:
   ContactDb& Db();
   HostedZone& Zone(const std::string& tag);
+  // The list the zone shows; throws ScriptError when it shows none.
+  CQObjList& ZoneList(const std::string& tag);
+  // The row (from 0) a script names (1 is the first); with `belowAllowed`,
+  // 0 names the place below the last row and gives -1.
+  static int ZoneRowArgument(const CQObjList& list, const std::string& text,
+                             const std::string& tag, bool belowAllowed);
   void EnsureHostObjects();
   // Puts the current contact on the zone; the put's HRESULT.
   HRESULT PutContact(HostedZone& zone);
   void DestroyZone(std::unique_ptr<HostedZone> zone);
+  // Creates the zone control, hands it the spec's objects and init string,
+  // and shows it in a frame of its own under `tag`.
+  void PlaceZone(const std::string& tag, const ZoneWindowSpec& spec);
+  // The host's side of the zone window object.
+  bool ShowZoneWindow(const ZoneWindowSpec& spec, std::string* name, std::string* why);
+  bool ReactivateZoneWindow(const std::string& name);
   // Opens the document's sheet and runs it until it closes; false, with
   // `why` set, when it cannot be opened.
   bool RunDocumentSheet(const std::string& guid, bool* confirmed, std::string* why);
+  // Runs the sheet of the document with the pages registered for its type.
+  bool RunSheet(IContactDocument* document, bool* confirmed, std::string* why);
 
   std::ostream& out_;
   std::string dataFolder_;
@@ -117,6 +140,7 @@ class HostSession : public HostApplicationServices {
   DWORD rotCookie_ = 0;
   bool started_ = false;
   bool traceOn_ = false;
+  int zoneWindowCount_ = 0;
   ComPtr<IWorkSpace> workSpace_;
   ComPtr<IContactSet> contactSet_;
   ComPtr<IContact> contact_;

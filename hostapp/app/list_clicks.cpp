@@ -4,10 +4,12 @@ namespace hostapp {
 
 namespace {
 
-// The wParam of a press: the left button is down.
+// The wParam of a press: the button that is down.
 constexpr WPARAM kLeftButtonDown = 0x0001;
+constexpr WPARAM kRightButtonDown = 0x0002;
 
-// The point a user clicks on a row that is in view.
+// The point a user clicks on a row that is in view (or, for the row past
+// the last, below the last row).
 POINT RowPoint(const CQObjList& list, int row) {
   return POINT{1, CQObjList::kHeaderHeight + (row - list.GetTopRow()) * CQObjList::kRowHeight +
                       CQObjList::kRowHeight / 2};
@@ -27,21 +29,52 @@ bool ScrollToRow(CQObjList& list, int row) {
   return false;
 }
 
-}  // namespace
-
-bool UserClickListRow(CQObjList& list, int row, bool doubleClick, std::string* error) {
-  HWND window = list.GetSafeHwnd();
-  if (!IsWindowVisible(window)) {
+// The point of the row, brought into view; for -1 the place below the last
+// row. False, with `error` set, when there is none.
+bool PointOfRow(CQObjList& list, int row, POINT* point, std::string* error) {
+  if (!IsWindowVisible(list.GetSafeHwnd())) {
     *error = "the list is not shown";
     return false;
   }
-  if (!ScrollToRow(list, row)) {
-    *error = "the row cannot be scrolled into view";
+  if (row >= 0) {
+    if (!ScrollToRow(list, row)) {
+      *error = "the row cannot be scrolled into view";
+      return false;
+    }
+    *point = RowPoint(list, row);
+    return true;
+  }
+  *point = RowPoint(list, list.GetRowCount());
+  RECT client{0, 0, 0, 0};
+  GetClientRect(list.GetSafeHwnd(), &client);
+  if (point->y >= client.bottom) {
+    *error = "the list has no room below its last row";
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool UserRightClickList(CQObjList& list, int row, std::string* error) {
+  POINT point{0, 0};
+  if (!PointOfRow(list, row, &point, error)) return false;
+  HWND window = list.GetSafeHwnd();
+  const LPARAM at = MAKELPARAM(WORD(point.x), WORD(point.y));
+  SendMessage(window, WM_RBUTTONDOWN, kRightButtonDown, at);
+  if (IsWindow(window)) SendMessage(window, WM_RBUTTONUP, 0, at);
+  return true;
+}
+
+bool UserClickListRow(CQObjList& list, int row, bool doubleClick, std::string* error) {
+  POINT point{0, 0};
+  if (row < 0 || !PointOfRow(list, row, &point, error)) {
+    if (row < 0) *error = "there is no such row";
+    return false;
+  }
+  HWND window = list.GetSafeHwnd();
   // As the user gives it: the list tells its parent of the new row, and of
   // the double-click after the first click.
-  const POINT point = RowPoint(list, row);
   const LPARAM at = MAKELPARAM(WORD(point.x), WORD(point.y));
   SendMessage(window, WM_LBUTTONDOWN, kLeftButtonDown, at);
   if (IsWindow(window)) SendMessage(window, WM_LBUTTONUP, 0, at);

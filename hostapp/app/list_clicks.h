@@ -10,5 +10,8 @@ namespace hostapp {
 // Clicks (or double-clicks) the row, counted from 0. False, with `error`
 // set, when the list is not shown or the row cannot be brought into view.
 bool UserClickListRow(CQObjList& list, int row, bool doubleClick, std::string* error);
+// Right-clicks the row, counted from 0, or for -1 the place below the last
+// row. False, with `error` set, when there is no such place in view.
+bool UserRightClickList(CQObjList& list, int row, std::string* error);
 
 }  // namespace hostapp

@@ -20,6 +20,7 @@ constexpr KeyName kKeyNames[] = {
     {"esc", VK_ESCAPE}, {"enter", VK_RETURN}, {"tab", VK_TAB},   {"space", VK_SPACE},
     {"up", VK_UP},      {"down", VK_DOWN},    {"left", VK_LEFT}, {"right", VK_RIGHT},
     {"home", VK_HOME},  {"end", VK_END},      {"back", VK_BACK}, {"delete", VK_DELETE},
+    {"insert", VK_INSERT}, {"f5", VK_F5},
 };
 
 // Visible dialogs below `root`, depth first.
@@ -47,6 +48,11 @@ std::string StaticTexts(HWND dialog) {
 }  // namespace
 
 bool VirtualKeyByName(const std::string& name, UINT* virtualKey) {
+  // A letter is its capital's key.
+  if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= 'A' && name[0] <= 'Z'))) {
+    *virtualKey = UINT(name[0] & ~0x20);
+    return true;
+  }
   for (const KeyName& k : kKeyNames) {
     if (name == k.name) {
       *virtualKey = k.key;
@@ -59,7 +65,7 @@ bool VirtualKeyByName(const std::string& name, UINT* virtualKey) {
 std::string KeyNames() {
   std::string names;
   for (const KeyName& k : kKeyNames) names += (names.empty() ? "" : ", ") + std::string(k.name);
-  return names;
+  return names + ", a to z";
 }
 
 LoadWatch::LoadWatch(const ZoneSet& zones, std::function<void(const std::string&)> trace)

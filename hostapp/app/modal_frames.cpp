@@ -12,6 +12,34 @@ std::string DoesNotFit(const Words& words, const ModalFrame& frame, const std::s
          answers + ")";
 }
 
+// A command id as typed: decimal digits only; 0 when it is none.
+UINT MenuId(const std::string& text) {
+  if (text.empty() || text.size() > 5) return 0;
+  UINT id = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return 0;
+    id = id * 10 + UINT(c - '0');
+  }
+  return id <= 0xFFFF ? id : 0;
+}
+
+void AddMenuLines(const std::vector<PopupMenuItem>& items, const std::string& indent,
+                  std::vector<std::string>* lines) {
+  for (const PopupMenuItem& item : items) {
+    if (item.separator) {
+      lines->push_back("menu: " + indent + "-");
+      continue;
+    }
+    std::string line = "menu: " + indent;
+    if (!item.popup) line += std::to_string(item.id) + " ";
+    line += item.text;
+    if (item.checked) line += " checked";
+    if (!item.enabled) line += " disabled";
+    lines->push_back(line);
+    if (item.popup) AddMenuLines(item.submenu, indent + "  ", lines);
+  }
+}
+
 }  // namespace
 
 std::string ShowLineBreaks(const std::string& text) {
@@ -189,6 +217,36 @@ std::string PickerFrame::GiveUp() {
   picked_ = -1;
   done_ = true;
   return "answered cancel";
+}
+
+std::vector<std::string> PopupMenuFrame::Lines(const PopupMenuRequest& request) {
+  std::vector<std::string> lines;
+  AddMenuLines(request.items, "", &lines);
+  return lines;
+}
+
+bool PopupMenuFrame::TakeLine(const Words& words, std::string* error) {
+  if (words[0] == "menu" && words.size() == 2) {
+    if (words[1] == "none") {
+      done_ = true;
+      return true;
+    }
+    const UINT id = MenuId(words[1]);
+    if (id != 0 && CanChoosePopupMenuCommand(request_, id)) {
+      choice_ = id;
+      done_ = true;
+      return true;
+    }
+    *error = "the menu has no enabled item " + words[1];
+    return false;
+  }
+  *error = DoesNotFit(words, *this, "menu ID or menu none");
+  return false;
+}
+
+std::string PopupMenuFrame::GiveUp() {
+  done_ = true;
+  return "dismissed it";
 }
 
 }  // namespace hostapp

@@ -80,4 +80,27 @@ class PickerFrame : public ModalFrame {
   bool done_ = false;
 };
 
+// A popup menu: `menu ID` chooses the command ID (an enabled item of the
+// menu), `menu none` dismisses it.
+class PopupMenuFrame : public ModalFrame {
+ public:
+  explicit PopupMenuFrame(const PopupMenuRequest& request) : request_(request) {}
+  std::string Describe() const override { return "popup menu"; }
+  bool TakeLine(const Words& words, std::string* error) override;
+  bool Done() const override { return done_; }
+  std::string GiveUp() override;
+  // The command chosen; 0 for none.
+  UINT Choice() const { return choice_; }
+
+  // The lines that show the menu: "menu: ID TEXT" per item (" checked",
+  // " disabled" where so), "menu: -" per separator; a submenu's items
+  // follow its own line, indented by two blanks.
+  static std::vector<std::string> Lines(const PopupMenuRequest& request);
+
+ private:
+  const PopupMenuRequest& request_;
+  UINT choice_ = 0;
+  bool done_ = false;
+};
+
 }  // namespace hostapp

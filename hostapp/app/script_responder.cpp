@@ -11,6 +11,13 @@ int ScriptResponder::OnMessageBox(const MessageBoxRequest& request) {
   return frame.Answer();
 }
 
+UINT ScriptResponder::OnPopupMenu(const PopupMenuRequest& request) {
+  for (const std::string& line : PopupMenuFrame::Lines(request)) script_.Print(line);
+  PopupMenuFrame frame(request);
+  script_.RunModal(frame);
+  return frame.Choice();
+}
+
 void ScriptResponder::OnModalDialog(ModalDialogRequest& request) {
   if (trace_) trace_("dialog: " + request.caption);
   DialogFrame frame(request, [this](const std::string& line) { script_.Print(line); });

@@ -1,5 +1,6 @@
 // The host's modal responder while a script runs: every message box and
-// modal dialog is traced and then answered by the script's next lines.
+// modal dialog is traced and then answered by the script's next lines; a
+// popup menu is printed item by item and then chosen from by the next line.
 #pragma once
 #include <functional>
 #include <string>
@@ -23,6 +24,7 @@ class ScriptResponder : public ModalResponder {
   void OnBeep(UINT type) override;
   // Traced as "picker: CAPTION"; answered by `pick` and `answer` lines.
   int OnPicker(const PickerRequest& request) override;
+  UINT OnPopupMenu(const PopupMenuRequest& request) override;
 
  private:
   ScriptInterpreter& script_;

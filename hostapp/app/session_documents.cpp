@@ -7,6 +7,7 @@
 #include "hostapp/app/script_arguments.h"
 #include "hostapp/app/sheet_frame.h"
 #include "hostapp/objects/host_objects.h"
+#include "hostapp/objects/internal_interfaces.h"
 
 namespace hostapp {
 
@@ -30,18 +31,24 @@ bool HostSession::RunDocumentSheet(const std::string& guid, bool* confirmed, std
     *why = "no document has the GUID " + guid;
     return false;
   }
-  const std::string type = DocumentText(document.Get(), &IContactDocument::GetActionTemplateGUID);
+  return RunSheet(document.Get(), confirmed, why);
+}
+
+bool HostSession::RunSheet(IContactDocument* document, bool* confirmed, std::string* why) {
+  *confirmed = false;
+  const std::string type = DocumentText(document, &IContactDocument::GetActionTemplateGUID);
   const std::vector<CLSID> pages = RegisteredDocumentPages(type);
   if (pages.empty()) {
     *why = "no pages are registered for the document type " + type;
     return false;
   }
   // The sheet is captioned as the document is called.
-  std::string caption = DocumentText(document.Get(), &IContactDocument::GetDescription);
-  if (caption.empty()) caption = DocumentText(document.Get(), &IContactDocument::GetGUID);
-  PropertySheet sheet(caption, ComPtr<IUnknown>(document.Get()),
+  std::string caption = DocumentText(document, &IContactDocument::GetDescription);
+  if (caption.empty()) caption = DocumentText(document, &IContactDocument::GetGUID);
+  ComPtr<IContactDocument> held(document);
+  PropertySheet sheet(caption, ComPtr<IUnknown>(document),
                       [this](const std::string& line) { Trace(line); });
-  sheet.SetSaveHandler([document] { return SaveDocument(document.Get()); });
+  sheet.SetSaveHandler([held] { return SaveDocument(held.Get()); });
   for (const CLSID& page : pages) {
     std::string error;
     if (!sheet.AddPage(page, &error)) Trace("edit: " + error);
@@ -77,15 +84,48 @@ void HostSession::EditProperties(const std::string& guid) {
 }
 
 std::string HostSession::AddDocument(const std::string& typeGuid) {
-  if (!ctx_.db) return "";
+  if (!ctx_.db) {
+    Trace("new: no database is open");
+    return "";
+  }
   std::string contactGuid;
   if (contact_) {
     Bstr guid;
     if (SUCCEEDED(contact_->GetGUID(guid.Put()))) contactGuid = guid.Str();
   }
   ComPtr<IContactDocument> document = CreateNewDocument(&ctx_, typeGuid, contactGuid);
-  if (!document || FAILED(SaveDocument(document.Get()))) return "";
-  return DocumentText(document.Get(), &IContactDocument::GetGUID);
+  if (!document) {
+    Trace("new: the document type " + typeGuid + " is no GUID");
+    return "";
+  }
+  // Nothing is stored until the sheet is applied: a cancelled sheet leaves
+  // no Doc row and no record.
+  bool confirmed = false;
+  std::string why;
+  if (!RunSheet(document.Get(), &confirmed, &why)) {
+    Trace("new: " + why);
+    return "";
+  }
+  // A sheet applied before it was cancelled has stored the document.
+  ComPtr<IHostDocument> own = QueryAs<IHostDocument>(document.Get());
+  if (!own || !own->IsStored()) {
+    Trace("new: nothing stored");
+    return "";
+  }
+  const std::string guid = DocumentText(document.Get(), &IContactDocument::GetGUID);
+  Trace("new: stored " + guid);
+  return guid;
+}
+
+void HostSession::RefreshViews() {
+  // The current contact is read again and handed to every zone.
+  if (!contact_) return;
+  Bstr guid;
+  if (SUCCEEDED(contact_->GetGUID(guid.Put()))) SelectContact(guid.Str());
+}
+
+void HostSession::SetNextDocumentGuid(const std::string& guid) {
+  ctx_.nextDocumentGuid = GuidArgument(guid);
 }
 
 void HostSession::SetClock(const std::vector<std::string>& words) {

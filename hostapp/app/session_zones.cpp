@@ -87,6 +87,17 @@ void HostSession::CreateZone(const std::string& tag, const std::string& progId,
   Db();
   if (zones_.FindByTag(tag)) throw ScriptError("the tag " + tag + " is already in use");
   EnsureHostObjects();
+  ZoneWindowSpec spec;
+  spec.progId = progId;
+  spec.initString = initString;
+  spec.workSpace = QueryAs<IDispatch>(workSpace_.Get());
+  spec.contactSet = QueryAs<IDispatch>(contactSet_.Get());
+  spec.contact = QueryAs<IDispatch>(contact_.Get());
+  PlaceZone(tag, spec);
+}
+
+void HostSession::PlaceZone(const std::string& tag, const ZoneWindowSpec& spec) {
+  const std::string& progId = spec.progId;
   ComPtr<IDispatch> control;
   HRESULT hr = CreateObjectByName(progId.c_str(), IDispatch::iid, control.PutVoid());
   if (FAILED(hr) || !control) throw ScriptError(CreationFailure(progId, FAILED(hr) ? hr : E_NOINTERFACE));
@@ -101,9 +112,10 @@ void HostSession::CreateZone(const std::string& tag, const std::string& progId,
       Variant value;
     };
     for (const Put& put :
-         {Put{"WorkSpace", zone.workSpaceId, Variant(static_cast<IDispatch*>(workSpace_.Get()))},
-          Put{"ContactSet", zone.contactSetId, Variant(static_cast<IDispatch*>(contactSet_.Get()))},
-          Put{"InitString", zone.initStringId, Variant(initString)}}) {
+         {Put{"WorkSpace", zone.workSpaceId, Variant(spec.workSpace.Get())},
+          Put{"ContactSet", zone.contactSetId, Variant(spec.contactSet.Get())},
+          Put{"InitString", zone.initStringId, Variant(spec.initString)}}) {
+      if (put.value.vt == VT_DISPATCH && !put.value.pdispVal) continue;  // none given
       hr = driver.PutProperty(put.id, put.value);
       if (FAILED(hr))
         throw ScriptError("putting " + std::string(put.name) + " on " + progId +
@@ -117,9 +129,11 @@ void HostSession::CreateZone(const std::string& tag, const std::string& progId,
     hr = ole->DoVerb(OLEIVERB_INPLACEACTIVATE, zone.frame, &rect);
     if (FAILED(hr))
       throw ScriptError(progId + " could not be activated in place: " + HresultText(hr));
-    hr = PutContact(zone);
-    if (FAILED(hr))
-      throw ScriptError("putting Contact on " + progId + " failed: " + HresultText(hr));
+    if (spec.contact) {
+      hr = driver.PutProperty(zone.contactId, Variant(spec.contact.Get()));
+      if (FAILED(hr))
+        throw ScriptError("putting Contact on " + progId + " failed: " + HresultText(hr));
+    }
   } catch (const ScriptError&) {
     DestroyZone(zones_.Remove(tag));
     throw;

@@ -71,6 +71,7 @@ void RegisterHostClassObjects(HostContext* ctx) {
   Register(CLSID_StringArray, [] { return AsUnknown(CreateStringArray()); });
   Register(CLSID_HostContact, [ctx] { return AsUnknown(CreateEmptyContact(ctx)); });
   Register(CLSID_QNameGenCtl, [ctx] { return AsUnknown(CreateQNameGen(ctx)); });
+  Register(CLSID_HostZoneWindow, [ctx] { return AsUnknown(CreateHostZoneWindow(ctx)); });
   RegisterProgId(kStringArrayProgId, CLSID_StringArray);
   RegisterProgId(kQNameGenProgId, CLSID_QNameGenCtl);
   Register(CLSID_OVRegisterCtl, [ctx] { return AsUnknown(CreateOVRegister(ctx)); });

@@ -111,7 +111,9 @@ HRESULT HostContactResult::DeleteDocument(VARIANT documentGuid, SHORT* result) {
   if (!ctx_->db) return E_FAIL;
   // The literal is checked above, so it can stand in the text.
   if (!ctx_->db->Execute("DELETE FROM Doc WHERE DocGUID = " + literal, &lastError_)) return E_FAIL;
-  if (result) *result = ctx_->db->LastChanges() > 0 ? 1 : 0;
+  const bool deleted = ctx_->db->LastChanges() > 0;
+  if (deleted) ctx_->Trace("document: deleted " + literal);
+  if (result) *result = deleted ? 1 : 0;
   return S_OK;
 }
 

@@ -62,7 +62,12 @@ ComPtr<IContactDocument> CreateNewDocument(HostContext* ctx, const std::string& 
   if (!NormalizeGuidLiteral(typeGuidLiteral, &record.typeGuid)) return nullptr;
   if (!contactGuid.empty() && !NormalizeGuidLiteral(contactGuid, &record.contactGuid))
     return nullptr;
-  record.guid = GuidToJetLiteral(NewGuid());
+  if (!ctx->nextDocumentGuid.empty()) {
+    record.guid = ctx->nextDocumentGuid;
+    ctx->nextDocumentGuid.clear();
+  } else {
+    record.guid = GuidToJetLiteral(NewGuid());
+  }
   record.userGuid = CurrentUserGuid(ctx);
   record.date = HostToday(ctx);
   record.viewType = kSecurityEverybody;

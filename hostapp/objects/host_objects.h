@@ -38,6 +38,9 @@ ComPtr<IContactDocument> CreateNewDocument(HostContext* ctx, const std::string& 
 // The host's date of today (ctx->now, else the system clock) without a time.
 DATE HostToday(HostContext* ctx);
 
+// A zone window object; it shows its window through ctx->showZoneWindow.
+ComPtr<IHostZoneWindow> CreateHostZoneWindow(HostContext* ctx);
+
 // The host's product-name object over the context's short names.
 ComPtr<IQNameGen> CreateQNameGen(HostContext* ctx);
 // The page-registration object ("OVRegister.OVRegisterCtl.1").

@@ -359,3 +359,23 @@ struct IOVRegisterCtl : IDispatch {
 };
 inline constexpr CLSID CLSID_OVRegisterCtl = MakeGuid("5A1D1002-0000-4000-8000-0000C05D0001");
 inline constexpr const char* kOVRegisterProgId = "OVRegister.OVRegisterCtl.1";
+
+// A host window that shows a further zone control: given the control's
+// ProgID, its init string and the host objects it is handed, Show opens the
+// window; Reactivate brings a shown window to the front again.
+struct IHostZoneWindow : IDispatch {
+  static constexpr IID iid = MakeGuid("C6EF649D-6A52-11D1-8F03-0000C0EB070D");
+  using Base = IDispatch;
+  virtual HRESULT SetProgID(BSTR progId) = 0;
+  virtual HRESULT SetInitString(BSTR initString) = 0;
+  virtual HRESULT SetWorkSpace(IDispatch* workSpace) = 0;
+  virtual HRESULT SetContactSet(IDispatch* contactSet) = 0;
+  virtual HRESULT SetContact(IDispatch* contact) = 0;
+  virtual HRESULT SetFlags(LONG flags) = 0;
+  virtual HRESULT Show() = 0;
+  virtual HRESULT Reactivate(LONG flags) = 0;
+
+ protected:
+  ~IHostZoneWindow() = default;
+};
+inline constexpr CLSID CLSID_HostZoneWindow = MakeGuid("C6EF649E-6A52-11D1-8F03-0000C0EB070D");

@@ -36,7 +36,7 @@ class PLATFORM_API CDialog : public CWnd {
   virtual void OnOK();
   virtual void OnCancel();
   // A WM_COMMAND; TRUE when handled.
-  virtual BOOL OnCommand(WPARAM wp, LPARAM lp);
+  BOOL OnCommand(WPARAM wp, LPARAM lp) override;
   // Any other message; TRUE when handled, else the default handling runs.
   virtual BOOL OnDialogMessage(UINT msg, WPARAM wp, LPARAM lp);
   // The data exchange of this dialog (a property page ties itself in).

@@ -1,5 +1,6 @@
 #include "platform/mfc/wnd.h"
 
+#include "platform/mfc/exceptions.h"
 #include "platform/mfc/module_state.h"
 #include "platform/win/message_loop.h"
 
@@ -162,8 +163,17 @@ LRESULT CWnd::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
       OnPaint();
       return 0;
     case WM_CONTEXTMENU:
-      OnContextMenu(reinterpret_cast<HWND>(wp), POINT{LowWord(lp), HighWord(lp)});
-      return 0;
+      return ReportingErrors([&] {
+        OnContextMenu(reinterpret_cast<HWND>(wp), POINT{LowWord(lp), HighWord(lp)});
+        return LRESULT(0);
+      });
+    case WM_COMMAND:
+      return ReportingErrors([&] { return OnCommand(wp, lp) ? LRESULT(0) : Default(); });
+    case WM_NOTIFY:
+      return ReportingErrors([&] {
+        LRESULT result = 0;
+        return OnNotify(wp, lp, &result) ? result : Default();
+      });
     default:
       return Default();
   }
@@ -188,5 +198,33 @@ BOOL CWnd::OnEraseBkgnd(CDC*) { return BOOL(Default()); }
 void CWnd::OnPaint() { Default(); }
 
 void CWnd::OnContextMenu(HWND, POINT) { Default(); }
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*) { return FALSE; }
+
+BOOL CWnd::OnCommand(WPARAM wp, LPARAM lp) {
+  const UINT id = LOWORD(wp);
+  int code = int(HIWORD(wp));
+  if (lp == 0) {
+    // A menu command (code 0) or an accelerator (code 1).
+    CCmdUI state(id);
+    OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
+    if (!state.Enabled()) return TRUE;  // disabled since it was offered: dropped
+    code = CN_COMMAND;
+  }
+  return OnCmdMsg(id, code, nullptr, nullptr);
+}
+
+BOOL CWnd::OnCmdMsg(UINT, int, void*, AFX_CMDHANDLERINFO*) { return FALSE; }
+
+LRESULT CWnd::ReportingErrors(const std::function<LRESULT()>& handle) {
+  try {
+    return handle();
+  } catch (const CException& e) {
+    // As the framework does for a command or notification that failed: the
+    // user is told and the message counts as handled.
+    ReportException(e, hwnd_);
+    return 0;
+  }
+}
 
 void CWnd::PostNcDestroy() {}

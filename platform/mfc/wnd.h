@@ -2,9 +2,11 @@
 // hands each message to an overridable handler with the framework's default
 // handling; the object is found again from its window with FromHandle.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/com/factory.h"
+#include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/gdi.h"
 #include "platform/mfc/runtime_class.h"
 #include "platform/win/window.h"
@@ -63,6 +65,15 @@ class PLATFORM_API CWnd {
   BOOL KillTimer(UINT_PTR id);
   LRESULT SendMessage(UINT msg, WPARAM wp = 0, LPARAM lp = 0);
 
+  // Command routing. The default handling of a menu command (WM_COMMAND
+  // without a control) first asks OnCmdMsg for the command's state and
+  // drops a disabled command; then, as for a control's notification, it
+  // hands the command to OnCmdMsg. TRUE when some handler took it.
+  virtual BOOL OnCommand(WPARAM wp, LPARAM lp);
+  // Runs the command (CN_COMMAND) or says its state (CN_UPDATE_COMMAND_UI,
+  // `extra` a CCmdUI); TRUE when handled. A window handles none itself.
+  virtual BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
+
  protected:
   // The module switched to while this object handles a message; null
   // switches nothing.
@@ -87,10 +98,16 @@ class PLATFORM_API CWnd {
   virtual BOOL OnEraseBkgnd(CDC* dc);
   virtual void OnPaint();
   virtual void OnContextMenu(HWND window, POINT point);
+  // A child's WM_NOTIFY (wParam its id, lParam its NMHDR); TRUE when
+  // handled, with the message's answer in `result`; otherwise the default
+  // handling runs.
+  virtual BOOL OnNotify(WPARAM wp, LPARAM lp, LRESULT* result);
   // After the window is gone; the object stays.
   virtual void PostNcDestroy();
 
  private:
+  // Runs a handler whose framework errors are reported to the user.
+  LRESULT ReportingErrors(const std::function<LRESULT()>& handle);
   LRESULT Receive(HWND window, UINT msg, WPARAM wp, LPARAM lp);
 
   struct Message {

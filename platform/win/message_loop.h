@@ -42,6 +42,8 @@ PLATFORM_API void PostKeyDown(HWND w, UINT virtualKey);
 PLATFORM_API UINT_PTR SetTimer(HWND w, UINT_PTR id, UINT elapseMs, void* unused);
 PLATFORM_API BOOL KillTimer(HWND w, UINT_PTR id);
 PLATFORM_API size_t ActiveTimerCount();
+// The timers set for `w` and not killed.
+PLATFORM_API size_t WindowTimerCount(HWND w);
 
 // The clock, in milliseconds since it started.
 PLATFORM_API DWORD GetTickCount();

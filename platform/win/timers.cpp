@@ -83,6 +83,11 @@ BOOL KillTimer(HWND w, UINT_PTR id) {
 
 size_t ActiveTimerCount() { return State().timers.size(); }
 
+size_t WindowTimerCount(HWND w) {
+  return size_t(std::count_if(State().timers.begin(), State().timers.end(),
+                              [w](const Timer& t) { return t.window == w; }));
+}
+
 DWORD GetTickCount() { return static_cast<DWORD>(State().now); }
 
 void AdvanceClock(DWORD ms) {

@@ -220,6 +220,37 @@ BOOL GetWindowRect(HWND w, RECT* r) {
   return TRUE;
 }
 
+namespace {
+
+// Where the window's client area starts on the screen.
+bool ScreenOrigin(HWND w, POINT* origin) {
+  *origin = POINT{0, 0};
+  for (WindowObject* self = LiveWindow(w); self; self = LiveWindow(self->parent)) {
+    origin->x += self->rect.left;
+    origin->y += self->rect.top;
+    if (!self->parent) return true;
+  }
+  return LiveWindow(w) != nullptr;
+}
+
+}  // namespace
+
+BOOL ClientToScreen(HWND w, POINT* p) {
+  POINT origin;
+  if (!p || !ScreenOrigin(w, &origin)) return FALSE;
+  p->x += origin.x;
+  p->y += origin.y;
+  return TRUE;
+}
+
+BOOL ScreenToClient(HWND w, POINT* p) {
+  POINT origin;
+  if (!p || !ScreenOrigin(w, &origin)) return FALSE;
+  p->x -= origin.x;
+  p->y -= origin.y;
+  return TRUE;
+}
+
 BOOL MoveWindow(HWND w, int x, int y, int cx, int cy, BOOL repaint) {
   WindowObject* self = LiveWindow(w);
   if (!self) return FALSE;

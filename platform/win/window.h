@@ -117,6 +117,7 @@ constexpr UINT VK_RIGHT = 0x27;
 constexpr UINT VK_DOWN = 0x28;
 constexpr UINT VK_INSERT = 0x2D;
 constexpr UINT VK_DELETE = 0x2E;
+constexpr UINT VK_F5 = 0x74;
 
 // Scroll-bar request codes (low word of WM_VSCROLL / WM_HSCROLL's wParam).
 constexpr WORD SB_LINEUP = 0;
@@ -177,6 +178,10 @@ PLATFORM_API int GetDlgCtrlID(HWND w);
 PLATFORM_API std::vector<HWND> GetChildWindows(HWND parent);  // creation order
 PLATFORM_API BOOL GetClientRect(HWND w, RECT* r);  // (0, 0, width, height)
 PLATFORM_API BOOL GetWindowRect(HWND w, RECT* r);  // in the parent's client coordinates
+// A point of the window's client area in screen coordinates, and back: a
+// top-level window's place is on the screen, a child's in its parent.
+PLATFORM_API BOOL ClientToScreen(HWND w, POINT* p);
+PLATFORM_API BOOL ScreenToClient(HWND w, POINT* p);
 // Moves and sizes; sends WM_SIZE (SIZE_RESTORED, width | height << 16) when
 // the size changed, and counts a repaint when `repaint`.
 PLATFORM_API BOOL MoveWindow(HWND w, int x, int y, int cx, int cy, BOOL repaint);

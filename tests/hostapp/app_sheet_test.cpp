@@ -500,18 +500,35 @@ TEST_F(HostSheetFixture, TheEditLineOpensTheSheetAndFailsForADocumentWithoutPage
       << out;
 }
 
-TEST_F(HostSheetFixture, AddNewDocumentStoresADocumentOfTheTypeForTheCurrentContact) {
-  Run("contact C0000000-0000-4000-8000-000000000031\n");
-  std::string guid;
-  ASSERT_TRUE(CallHost("AddNewDocument",
-                       {Variant(kContractType), Variant(short(0)), Variant(short(0)), Variant()})
-                  .ToString(&guid));
-  ASSERT_FALSE(guid.empty());
-  out_.str("");
-  Run("query SELECT ActionTemplateGUID, ConGUID FROM Doc WHERE DocGUID = " + guid + "\n");
-  EXPECT_EQ(out_.str(),
-            "> query SELECT ActionTemplateGUID, ConGUID FROM Doc WHERE DocGUID = " + guid +
-                "\nrow: " + kContractType + "|{guid {C0000000-0000-4000-8000-000000000031}}\n");
+TEST_F(HostSheetFixture, AddNewDocumentStoresTheNewDocumentOnlyWhenItsSheetIsConfirmed) {
+  // A command that asks the host for a new document as a zone does.
+  ScriptCommand call;
+  call.name = "callnew";
+  call.run = [this](const Words&) {
+    std::string guid;
+    EXPECT_TRUE(
+        CallHost("AddNewDocument",
+                 {Variant(kContractType), Variant(short(0)), Variant(short(0)), Variant()})
+            .ToString(&guid));
+    session_->Script().Print("answer: " + guid);
+  };
+  session_->Script().AddCommand(std::move(call));
+  const std::string kNew = "{guid {F2000000-0000-4000-8000-000000000001}}";
+  const std::string kCancelled = "{guid {F2000000-0000-4000-8000-000000000002}}";
+  const std::string out = Run(
+      "contact C0000000-0000-4000-8000-000000000031\n"
+      "nextdoc F2000000-0000-4000-8000-000000000001\ncallnew\nok\n"
+      "nextdoc F2000000-0000-4000-8000-000000000002\ncallnew\ncancel\n"
+      "query SELECT DocGUID, ActionTemplateGUID, ConGUID FROM Doc WHERE DocGUID IN (" + kNew +
+      ", " + kCancelled + ")\n");
+  EXPECT_NE(out.find("> ok\nanswer: " + kNew + "\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("> cancel\nanswer: \n"), std::string::npos) << out;
+  // Both sheets opened on their new document with the pages of its type.
+  EXPECT_EQ(std::count(log_.begin(), log_.end(), "合同(&r): objects 1"), 2) << out;
+  const std::string rows = out.substr(out.rfind("> query"));
+  EXPECT_EQ(rows.substr(rows.find('\n') + 1),
+            "row: " + kNew + "|" + kContractType +
+                "|{guid {C0000000-0000-4000-8000-000000000031}}\n");
 }
 
 }  // namespace

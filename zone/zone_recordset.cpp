@@ -1,0 +1,29 @@
+#include "zone/zone_recordset.h"
+
+#include "platform/com/creation.h"
+
+WritableRecordset::WritableRecordset(bool odbc, const std::string& databaseName) {
+  created_ = CoCreateInstance(CLSID_HostRecordset, nullptr, CLSCTX_INPROC_SERVER,
+                              IHostRecordset::iid, recordset_.PutVoid());
+  if (SUCCEEDED(created_) && !recordset_) created_ = E_NOINTERFACE;
+  if (FAILED(created_)) {
+    recordset_.Reset();
+    return;
+  }
+  recordset_->SetODBC(odbc ? VARIANT_TRUE : VARIANT_FALSE);
+  recordset_->SetDatabase(Bstr(databaseName).Get());
+  recordset_->SetReadOnly(VARIANT_FALSE);
+}
+
+WritableRecordset::~WritableRecordset() {
+  if (recordset_) recordset_->Close();
+}
+
+HRESULT WritableRecordset::Open(const std::string& sql) {
+  return recordset_->Open(Bstr(sql).Get(), Variant::Missing());
+}
+
+bool WritableRecordset::AtRow() {
+  VARIANT_BOOL eof = VARIANT_TRUE;
+  return SUCCEEDED(recordset_->GetEOF(&eof)) && eof == 0;
+}
