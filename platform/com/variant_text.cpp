@@ -100,7 +100,7 @@ HRESULT ReadLocaleParts(std::string_view text, NumberParts* parts) {
   }
 }
 
-// The year of the platform's current date.
+// The year of the platform's current date, for a date written without one.
 int ThisYear() {
   SYSTEMTIME now{};
   return VariantTimeToSystemTime(TLX_GetCurrentTime(), &now) ? now.wYear : 2000;
@@ -181,7 +181,7 @@ HRESULT TextToCurrency(std::string_view text, CY* out) {
 
 HRESULT TextToDate(std::string_view text, DATE* out) {
   DATE value = 0;
-  if (!win_detail::ReadDateText(text, win_detail::UserFormats(), ThisYear(), &value))
+  if (!win_detail::ReadDateText(text, win_detail::UserFormats(), ThisYear, &value))
     return DISP_E_TYPEMISMATCH;
   *out = value;
   return S_OK;

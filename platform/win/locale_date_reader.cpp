@@ -305,7 +305,7 @@ bool IsYearLike(const Token& t) { return t.digits > 2; }
 
 // The day of a date with a month name: one number is the day (this year),
 // two are the day and the year, the year first when it cannot be a day.
-bool ResolveNamedMonth(const DateParts& date, int thisYear, SYSTEMTIME* st) {
+bool ResolveNamedMonth(const DateParts& date, YearSource thisYear, SYSTEMTIME* st) {
   std::array<Token, 2> numbers{};
   size_t n = 0;
   for (size_t k = 0; k < date.count; ++k) {
@@ -319,7 +319,7 @@ bool ResolveNamedMonth(const DateParts& date, int thisYear, SYSTEMTIME* st) {
   if (n == 1) {
     if (IsYearLike(numbers[0]) || numbers[0].value > 31) return false;
     st->wDay = WORD(numbers[0].value);
-    st->wYear = WORD(thisYear);
+    st->wYear = WORD(thisYear());
     return true;
   }
   const bool yearFirst = IsYearLike(numbers[0]) || numbers[0].value > 31;
@@ -332,7 +332,7 @@ bool ResolveNamedMonth(const DateParts& date, int thisYear, SYSTEMTIME* st) {
 }
 
 // The year, month and day of a date of numbers.
-bool ResolveNumbers(const DateParts& date, const LocaleFormats& locale, int thisYear,
+bool ResolveNumbers(const DateParts& date, const LocaleFormats& locale, YearSource thisYear,
                     SYSTEMTIME* st) {
   const Token* year = nullptr;
   const Token* month = nullptr;
@@ -367,13 +367,14 @@ bool ResolveNumbers(const DateParts& date, const LocaleFormats& locale, int this
   if (m > 12 && d >= 1 && d <= 12 && date.hardSeparator != '/') std::swap(m, d);
   st->wMonth = WORD(m);
   st->wDay = WORD(d);
-  st->wYear = WORD(year ? FullYear(*year) : thisYear);
+  st->wYear = WORD(year ? FullYear(*year) : thisYear());
   return true;
 }
 
 }  // namespace
 
-bool ReadDateText(std::string_view text, const LocaleFormats& locale, int thisYear, DATE* out) {
+bool ReadDateText(std::string_view text, const LocaleFormats& locale, YearSource thisYear,
+                  DATE* out) {
   Tokens tokens;
   if (!Tokenize(text, locale, &tokens)) return false;
   DateParts date;

@@ -18,12 +18,14 @@ namespace win_detail {
 //   "-", "." or blanks whose month cannot be one swaps month and day
 //   ("13-1-1970" is 13 January under month-first locales);
 // - a year of one or two digits in 1930..2029; a date without a year in
-//   `thisYear`;
+//   the year `thisYear` answers (asked only then);
 // - a time "h:m" or "h:m:s", or an hour alone with a designator ("1 am"),
 //   the designator (the locale's, "AM"/"PM" or "A"/"P", any case) before or
 //   after; before or after the date, or alone (on day 0).
 // Blanks (also no-break spaces) around the parts are allowed. False for any
 // other text and for a day the calendar has not.
-bool ReadDateText(std::string_view text, const LocaleFormats& locale, int thisYear, DATE* out);
+using YearSource = int (*)();
+bool ReadDateText(std::string_view text, const LocaleFormats& locale, YearSource thisYear,
+                  DATE* out);
 
 }  // namespace win_detail
