@@ -317,7 +317,12 @@ bool ResolveNamedMonth(const DateParts& date, YearSource thisYear, SYSTEMTIME* s
     }
   }
   if (n == 1) {
-    if (IsYearLike(numbers[0]) || numbers[0].value > 31) return false;
+    if (IsYearLike(numbers[0])) {  // a month of a year: its first day
+      st->wDay = 1;
+      st->wYear = WORD(numbers[0].value);
+      return true;
+    }
+    if (numbers[0].value > 31) return false;
     st->wDay = WORD(numbers[0].value);
     st->wYear = WORD(thisYear());
     return true;
@@ -352,8 +357,17 @@ bool ResolveNumbers(const DateParts& date, const LocaleFormats& locale, YearSour
     } else {
       month = &a, day = &b, year = &c;  // also a year-first locale's date with the year last
     }
+  } else if (IsYearLike(a) || IsYearLike(b)) {
+    // A year and a month ("2003/05", "5-2003"): the month's first day.
+    if (IsYearLike(a) && IsYearLike(b)) return false;
+    year = IsYearLike(a) ? &a : &b;
+    const Token& m = IsYearLike(a) ? b : a;
+    if (m.value < 1 || m.value > 12) return false;
+    st->wYear = WORD(year->value);
+    st->wMonth = WORD(m.value);
+    st->wDay = 1;
+    return true;
   } else {
-    if (IsYearLike(a) || IsYearLike(b)) return false;
     if (locale.dateOrder == DateOrder::kDayMonthYear) {
       day = &a, month = &b;
     } else {

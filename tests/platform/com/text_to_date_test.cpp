@@ -16,6 +16,7 @@ constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
 constexpr double k1970_01_02 = k1970_01_01 + 1;
 constexpr double k2026_01_02 = k2026_01_01 + 1;  // "this year" in the fixture
 constexpr double k2011_06_30 = 40724;
+constexpr double k2003_05_01 = 37742;
 
 struct DateCase {
   const char* text;
@@ -67,6 +68,10 @@ TEST_F(TextToDateTest, UnitedStates) {
                         {"1-2-1970", k1970_01_02},
                         {"13-1-1970", k1970_01_01 + 12},
                         {"3 am 1 2", Serial(k2026_01_02, 3)},
+                        // A month of a year is its first day.
+                        {"2003-05", k2003_05_01},
+                        {"5/2003", k2003_05_01},
+                        {"Jan 1970", k1970_01_01},
                         {"1 2 3 pm", Serial(k2026_01_02, 15)},
                         {"1970/1/2 1:20", Serial(k1970_01_02, 1, 20)},
                         {"\xC2\xA0"
@@ -91,6 +96,8 @@ TEST_F(TextToDateTest, UnitedStates) {
                         {"Jan", kRefused},
                         {"Jan Feb 1", kRefused},
                         {"1970", kRefused},
+                        {"2003-13", kRefused},
+                        {"1970/2003", kRefused},
                         {"1/2/12345", kRefused},
                         {"tomorrow", kRefused},
                         {"am", kRefused},
@@ -131,6 +138,7 @@ TEST_F(TextToDateTest, China) {
                         {"70/1/2", k1970_01_02},
                         {"1/2/1970", k1970_01_02},
                         {"1 2", k2026_01_02},
+                        {"2003/05", k2003_05_01},
                         {"1970.1.2", kRefused},
                         {"1970/13/2", kRefused},
                     });

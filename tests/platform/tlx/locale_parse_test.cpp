@@ -122,11 +122,11 @@ TEST_F(LocaleParseTest, DatesInTheOrderOfTheLocalesShortDate) {
       {LCID_EN_US, "13-1-2026", "2026-1-13 0:0:0"},
       {LCID_EN_US, "3:5 pm", "1899-12-30 15:5:0"},
       {LCID_DE_DE, "02.13.2026", "2026-2-13 0:0:0"},
+      {LCID_ZH_CN, "2026/3", "2026-3-1 0:0:0"},
       // Not dates.
       {LCID_EN_US, "02.01.1970", "no"},
       {LCID_ZH_CN, "2026/2/30", "no"},
       {LCID_ZH_CN, "2026/13/1", "no"},
-      {LCID_ZH_CN, "2026/3", "no"},
       {LCID_ZH_CN, "2026/3/31 25:00", "no"},
       {LCID_ZH_CN, "2026/3-31", "no"},
       {LCID_EN_US, "31/3/2026", "no"},
