@@ -31,11 +31,25 @@ struct DialogTexts {
   std::vector<std::string> labels;
 };
 
+// The names and help texts of the module's type library; a null help text
+// is the module's own choice and not compared.
+struct NamedPart {
+  const char* name;
+  const char* help;
+};
+struct TypeLibTexts {
+  NamedPart library;
+  const char* helpFile;
+  std::vector<NamedPart> interfaces;
+  std::vector<const char*> coclassHelp;
+};
+
 struct ModuleTexts {
   const char* name;
   const char* file;
   std::map<UINT, std::string> strings;
   std::vector<DialogTexts> dialogs;
+  TypeLibTexts typeLib;
 };
 
 void PrintTo(const ModuleTexts& m, std::ostream* os) { *os << m.name; }
@@ -72,7 +86,12 @@ const ModuleTexts kKvrZone{
     {
         {100, zone_texts::kContract.aboutCaption, {{1001, zone_texts::kContract.aboutLine}}, {}},
         {129, zone_texts::kContract.progressCaption, {{1001, zone_texts::kProgressText}}, {}},
-    }};
+    },
+    {{"KvrZoneLib", "Orvo KVR ActiveX Control Module"},
+     "KvrZone.hlp",
+     {{"_DKvrZone", "Dispatch interface for Orvo Kvr2 Control"},
+      {"_DKvrZoneEvents", "Event interface for Orvo Kvr2 Control"}},
+     {"Orvo Kvr2 Control"}}};
 
 const ModuleTexts kPlxZone{
     "PlxZone",
@@ -109,7 +128,12 @@ const ModuleTexts kPlxZone{
          {{1001, zone_texts::kOpportunity.aboutLine}},
          {}},
         {129, zone_texts::kOpportunity.progressCaption, {{1001, zone_texts::kProgressText}}, {}},
-    }};
+    },
+    {{"PlxZoneLib", "Orvo PLX ActiveX Control Module"},
+     "PlxZone.hlp",
+     {{"_DPlxZone", "Dispatch interface for Orvo Plx2 Control"},
+      {"_DPlxZoneEvents", "Event interface for Orvo Plx2 Control"}},
+     {"Orvo Plx2 Control"}}};
 
 const ModuleTexts kKvrPages{
     "KvrPages",
@@ -150,7 +174,8 @@ const ModuleTexts kKvrPages{
           "销售代表", "合同额",   "已到金额", "开票金额",  "应收帐款",   "采购成本",
           "其它成本", "状态",     "阶段",     "签约日",    "合同收款日", "备注",
           "创建",     "更新",     "金额费用", "日期及备注"}},
-    }};
+    },
+    {{"ZDKvrPPages", nullptr}, nullptr, {{"IZDKvrPayItemDLG", nullptr}}, {}}};
 
 const ModuleTexts kPlxPages{
     "PlxPages",
@@ -172,7 +197,8 @@ const ModuleTexts kPlxPages{
           {1029, "..."}},
          {"项目", "描述", "联系人", "销售代表", "评级", "潜在销售额", "成功概率", "预测额",
           "预计结束日", "阶段", "状态", "创建", "更新", "预测", "状态"}},
-    }};
+    },
+    {{"VIdeVEages", nullptr}, nullptr, {}, {}}};
 
 class ResourceTextsTest : public ::testing::TestWithParam<ModuleTexts> {
  protected:
@@ -243,6 +269,29 @@ TEST_P(ResourceTextsTest, EveryDialogShowsItsTexts) {
                             [id = id](const DialogTexts& e) { return e.id == id; }))
         << "dialog " << id << " (\"" << dialog.caption
         << "\") is not listed here: add it with its texts";
+}
+
+TEST_P(ResourceTextsTest, TheTypeLibraryNamesItsParts) {
+  const TypeLibTexts& e = GetParam().typeLib;
+  ASSERT_TRUE(resources_->typeLib);
+  const TypeLibDescription& lib = *resources_->typeLib;
+  EXPECT_EQ(lib.name, e.library.name);
+  if (e.library.help) {
+    EXPECT_EQ(lib.helpString, e.library.help);
+  }
+  if (e.helpFile) {
+    EXPECT_EQ(lib.helpFile, e.helpFile);
+  }
+  ASSERT_EQ(lib.interfaces.size(), e.interfaces.size());
+  for (size_t i = 0; i < e.interfaces.size(); ++i) {
+    EXPECT_EQ(lib.interfaces[i].name, e.interfaces[i].name) << "interface " << i;
+    if (e.interfaces[i].help) {
+      EXPECT_EQ(lib.interfaces[i].helpString, e.interfaces[i].help) << e.interfaces[i].name;
+    }
+  }
+  for (size_t i = 0; i < e.coclassHelp.size() && i < lib.coclasses.size(); ++i)
+    EXPECT_EQ(lib.coclasses[i].helpString, e.coclassHelp[i]) << "coclass " << i;
+  EXPECT_GE(lib.coclasses.size(), e.coclassHelp.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ResourceTextsTest,
