@@ -170,14 +170,20 @@ void CRITERIA_PAGE_CLASS::FillCombo(Box box, int load, int index) {
       default: return lists->GetPhaseItem(index, loadFlag, item);
     }
   };
-  for (SHORT i = 0; i >= 0; ++i) {
-    BSTR item = nullptr;
-    const HRESULT hr = getItem(i, SHORT(load), &item);
-    const std::string text = BstrText(item);
-    SysFreeString(item);
-    if (hr != S_OK) break;
-    ::SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-  }
+  auto addItems = [&](SHORT loadFlag) {
+    for (SHORT i = 0; i >= 0; ++i) {
+      BSTR item = nullptr;
+      const HRESULT hr = getItem(i, loadFlag, &item);
+      const std::string text = BstrText(item);
+      SysFreeString(item);
+      if (hr != S_OK) break;
+      ::SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+  };
+  addItems(SHORT(load));
+  // A list that cannot be read (no database) leaves the box as it was
+  // opened, the criterion's own text first, not an empty box that hides it.
+  if (load && ::SendMessage(combo, CB_GETCOUNT, 0, 0) == 0) addItems(0);
   if (::SendMessage(combo, CB_GETCOUNT, 0, 0) < 2) {
     ::SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(""));
   } else {
