@@ -77,7 +77,8 @@ size_t WordAt(std::string_view s, std::string_view word) {
   return word.size();
 }
 
-// The longest month name or designator `s` starts with, as a token.
+// The longest day name, month name or designator `s` starts with, as a
+// token.
 size_t NamedTokenAt(std::string_view s, const LocaleFormats& locale, Token* token) {
   size_t best = 0;
   const auto consider = [&](std::string_view word, Kind kind, int value) {
@@ -87,6 +88,11 @@ size_t NamedTokenAt(std::string_view s, const LocaleFormats& locale, Token* toke
       *token = Token{kind, value};
     }
   };
+  // A day's name says nothing the date does not: it reads as a blank.
+  for (size_t d = 0; d < 7; ++d) {
+    consider(locale.dayNames[d], Kind::kSoft, 0);
+    consider(locale.abbrevDayNames[d], Kind::kSoft, 0);
+  }
   for (int m = 0; m < 12; ++m) {
     consider(locale.monthNames[size_t(m)], Kind::kMonth, m + 1);
     consider(locale.abbrevMonthNames[size_t(m)], Kind::kMonth, m + 1);

@@ -24,7 +24,8 @@ namespace win_detail {
 // - a time "h:m" or "h:m:s", or an hour alone with a designator ("1 am"),
 //   the designator (the locale's, "AM"/"PM" or "A"/"P", any case) before or
 //   after; before or after the date, or alone (on day 0).
-// Blanks (also no-break spaces) around the parts are allowed. False for any
+// Blanks (also no-break spaces) around the parts are allowed, and the
+// locale's day names, which are passed over as blanks. False for any
 // other text and for a day the calendar has not.
 using YearSource = int (*)();
 bool ReadDateText(std::string_view text, const LocaleFormats& locale, YearSource thisYear,
