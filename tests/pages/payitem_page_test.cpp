@@ -271,6 +271,29 @@ TEST_F(PayItemPageTest, DeletingAsksNothingAndRemovesTheRowEvenOfAnItemGone) {
   EXPECT_EQ(Commands().size(), 2u);
 }
 
+TEST_F(PayItemPageTest, ADoubleClickOrCommand6EditsTheCurrentRowInPlace) {
+  OpenContract(1);
+  HWND page = PayPage().GetSafeHwnd();
+  // No current row: nothing to edit.
+  SendMessage(page, WM_COMMAND, 6, 0);
+  EXPECT_FALSE(List().GetEditInPlace());
+  List().SetIndex(1);
+  SendMessage(page, WM_COMMAND, 6, 0);
+  EXPECT_TRUE(List().GetEditInPlace());
+  List().EditInPlace(FALSE);
+  // A double-click on a row, as the list reports it.
+  const LPARAM row = MAKELPARAM(1, WORD(CQObjList::kHeaderHeight + CQObjList::kRowHeight / 2));
+  SendMessage(List().GetSafeHwnd(), WM_LBUTTONDOWN, 1, row);
+  SendMessage(List().GetSafeHwnd(), WM_LBUTTONDBLCLK, 1, row);
+  EXPECT_TRUE(List().GetEditInPlace());
+  EXPECT_EQ(List().GetCurrentRow(), 0);
+  // In-place editing writes nothing, and Enter (command 1) does nothing.
+  SendMessage(page, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(Items(Record(1))[0].Text("PlanPaidAmount"), "60000");
+  EXPECT_TRUE(Commands().empty());
+  EXPECT_TRUE(script_.log().empty());
+}
+
 TEST_F(PayItemPageTest, ThePickersSetTheCustomerAndTheSalesRepresentative) {
   Execute("INSERT INTO Users (UserGUID, UserName, DisplayName, Level) VALUES "
           "({guid {A0000000-0000-4000-8000-000000000009}}, 'wang', '王~|~五', 2)");
