@@ -5,6 +5,7 @@
 
 #include "hostapp/app/script_interpreter.h"
 #include "hostapp/app/script_responder.h"
+#include "platform/win/menu.h"
 #include "platform/win/scripted_responder.h"
 
 namespace hostapp {
@@ -218,6 +219,49 @@ TEST_F(ResponderFixture, AnswerWithNothingOpenFailsAndTheRunGoesOn) {
             "> say on\n"
             "on\n");
   EXPECT_TRUE(script_.Failed());
+}
+
+TEST_F(ResponderFixture, APopupMenuIsPrintedAndTheNextMenuLineChoosesFromIt) {
+  // popup: a menu of an item, a checked one, a separator, a greyed one and a
+  // submenu; prints what was chosen.
+  Add("popup", [this](const Words&) {
+    HWND owner = CreateWindowEx(0, "Owner", "", 0, 0, 0, 10, 10, nullptr, 0);
+    HMENU menu = CreatePopupMenu();
+    AppendMenu(menu, MF_STRING, 10, "打开(&O)");
+    AppendMenu(menu, MF_STRING | MF_CHECKED, 11, "Roll-up");
+    AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(menu, MF_STRING | MF_GRAYED | MF_DISABLED, 12, "Greyed");
+    HMENU sub = CreatePopupMenu();
+    AppendMenu(sub, MF_STRING, 13, "Inner");
+    AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "More");
+    const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD, 0, 0, 0, owner, nullptr));
+    script_.Print("chosen " + std::to_string(chosen));
+    DestroyMenu(menu);
+    DestroyWindow(owner);
+  });
+  EXPECT_EQ(Run("popup\nmenu 12\nanswer ok\nmenu 13\npopup\nmenu none\n"),
+            "> popup\n"
+            "menu: 10 打开(&O)\n"
+            "menu: 11 Roll-up checked\n"
+            "menu: -\n"
+            "menu: 12 Greyed disabled\n"
+            "menu: More\n"
+            "menu:   13 Inner\n"
+            "> menu 12\n"
+            "error: the menu has no enabled item 12\n"
+            "> answer ok\n"
+            "error: \"answer ok\" does not fit the open popup menu (menu ID or menu none)\n"
+            "> menu 13\n"
+            "chosen 13\n"
+            "> popup\n"
+            "menu: 10 打开(&O)\n"
+            "menu: 11 Roll-up checked\n"
+            "menu: -\n"
+            "menu: 12 Greyed disabled\n"
+            "menu: More\n"
+            "menu:   13 Inner\n"
+            "> menu none\n"
+            "chosen 0\n");
 }
 
 }  // namespace
