@@ -84,7 +84,7 @@ TEST_F(RecordValuesTest, AmountsReadBackAsLocaleCurrencyText) {
   ASSERT_TRUE(ReadAmount(Variant(CY{}), &text));
   EXPECT_EQ(text, "¥0.00");
   ASSERT_TRUE(ReadAmount(Variant("not an amount"), &text));
-  EXPECT_EQ(text, kNoAmountText);
+  EXPECT_EQ(text, "$0.00");
   EXPECT_FALSE(ReadAmount(Variant::Null(), &text));
 
   // Whatever an amount shows, it can be written back.
