@@ -115,7 +115,7 @@ class QuickPickComboTest : public PageTest {
     for (int i = 0; i < box_.GetCount(); ++i) items.push_back(box_.GetLBText(i));
     return items;
   }
-  std::string Table() const { return edition::kContract ? "KVR_QuickPick" : "PLX_QuickPick"; }
+  std::string Table() const { return test_edition::kContract ? "KVR_QuickPick" : "PLX_QuickPick"; }
 
   HWND combo_ = nullptr;
   CQuickPickComboBox box_;

@@ -44,7 +44,7 @@ class PayItemPageTest : public PageTest {
   // Expects the dialog; `fill` drives it before the answer is pressed.
   using Fill = std::function<void(HWND dialog)>;
   void ExpectDialog(INT_PTR answer, Fill fill = {}) {
-    script_.ExpectDialog(pages_res::kPayItemDialogTemplate, answer,
+    script_.ExpectDialog(134, answer,
                          [this, answer, fill](ModalDialogRequest& r) {
                            captions_.push_back(GetWindowText(r.dialog));
                            shown_.clear();
@@ -188,7 +188,7 @@ TEST_F(PayItemPageTest, OkKeepsTheDialogOpenWithABeepOnAValueThatCannotBeWritten
     script_.Reset();
     bool keptOpen = false;
     HWND focused = nullptr;
-    script_.ExpectDialog(pages_res::kPayItemDialogTemplate, IDCANCEL, [&](ModalDialogRequest& r) {
+    script_.ExpectDialog(134, IDCANCEL, [&](ModalDialogRequest& r) {
       Type(r.dialog, c.control, c.text);
       UserClick(GetDlgItem(r.dialog, IDOK));
       keptOpen = !r.ended();
