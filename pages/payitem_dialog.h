@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pages/edit_boxes.h"
+#include "pages/payitem_dialog_dispatch.h"
 #include "pages/payitem_values.h"
 #include "platform/mfc/dialog.h"
 #include "platform/tlx/date_combo.h"
@@ -24,6 +25,8 @@ class CZDKvrPayItemDLG : public CDialog {
   int mode = 0;
   // The page's host objects; the first is the contract's host document.
   void SetHostObjects(const std::vector<ComPtr<IDispatch>>& objects) { objects_ = objects; }
+  // The dialog as an automation object (no reference is added).
+  IDispatch* GetIDispatch() { return &dispatch_; }
 
  protected:
   BOOL OnInitDialog() override;
@@ -38,6 +41,7 @@ class CZDKvrPayItemDLG : public CDialog {
   IDispatch* Document() const { return objects_.empty() ? nullptr : objects_[0].Get(); }
 
   std::vector<ComPtr<IDispatch>> objects_;
+  PayItemDialogDispatch dispatch_;
   CCashEditBox planPaidAmountBox_, realPaidAmountBox_, invoiceAmountBox_;
   CDTCalendar planPaidDateBox_, realPaidDateBox_, invoiceDateBox_;
 };

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "common/database_probe.h"
+#include "pages/payitem_dialog.h"
 #include "pages/payitem_page.h"
 #include "platform/com/registry.h"
 #include "platform/tlx/host_registration.h"
@@ -320,6 +321,19 @@ TEST_F(PayItemPageTest, ThePickersSetTheCustomerAndTheSalesRepresentative) {
   EXPECT_EQ(item.Text("EmployeeGUID"), User(9));
   EXPECT_EQ(item.Text("Employee"), "王五");
   EXPECT_EQ(item.Text("PlanPaidAmount"), "300");
+}
+
+TEST_F(PayItemPageTest, TheDialogAnswersItsDispatchInterfaceWithoutMembers) {
+  CZDKvrPayItemDLG dialog;
+  ComPtr<IDispatch> own;
+  ASSERT_EQ(dialog.GetIDispatch()->QueryInterface(pages_id::kPayItemDialogIid, own.PutVoid()),
+            S_OK);
+  const char* name = "PlanPaidAmount";
+  DISPID id = 0;
+  EXPECT_EQ(own->GetIDsOfNames(GUID_NULL, &name, 1, 0, &id), DISP_E_UNKNOWNNAME);
+  EXPECT_EQ(id, DISPID_UNKNOWN);
+  EXPECT_EQ(own->Invoke(1, GUID_NULL, 0, 1, nullptr, nullptr, nullptr, nullptr),
+            DISP_E_MEMBERNOTFOUND);
 }
 
 TEST_F(PayItemPageTest, RegistersThroughTheHostsObjectOrElseThePlatform) {
