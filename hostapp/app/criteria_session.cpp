@@ -1,6 +1,7 @@
 #include "hostapp/app/criteria_session.h"
 
 #include "hostapp/objects/field_name.h"
+#include "hostapp/app/criteria_query.h"
 #include "hostapp/app/host_session.h"
 #include "hostapp/app/property_sheet.h"
 #include "hostapp/app/script_arguments.h"
@@ -23,13 +24,6 @@ const char* TypeName(SHORT type) {
     case kCriteriaCurrency: return "currency";
     default: return "unknown";
   }
-}
-
-std::string Taken(BSTR* s) {
-  std::string text = *s ? std::string(*s, SysStringLen(*s)) : std::string();
-  SysFreeString(*s);
-  *s = nullptr;
-  return text;
 }
 
 bool IsPattern(const std::string& op) {
@@ -111,21 +105,6 @@ SHORT CriteriaSession::FieldType(SHORT position) const {
   return type;
 }
 
-bool CriteriaSession::Literal(SHORT position, const std::string& value, std::string* literal,
-                              std::string* reason) const {
-  BSTR text = SysAllocStdString(value);
-  const HRESULT hr = Object().FormatLiteral(&text, 0, position, 0);
-  *literal = Taken(&text);
-  if (hr == 1) return true;
-  switch (FieldType(position)) {
-    case kCriteriaDate: *reason = "not a date"; break;
-    case kCriteriaCurrency: *reason = "not an amount"; break;
-    case kCriteriaText: *reason = "not in the field's pick list"; break;
-    default: *reason = "not a value of the field"; break;
-  }
-  return false;
-}
-
 void CriteriaSession::Where(const std::vector<std::string>& words) {
   ICriteriaLiterals& object = Object();
   // "Not Like" is one operator of two words.
@@ -165,7 +144,7 @@ void CriteriaSession::Where(const std::vector<std::string>& words) {
   if (IsPattern(op) && FieldType(position) != kCriteriaText)
     return refuse("a pattern compares texts only");
   std::string literal, why;
-  if (!Literal(position, value, &literal, &why)) return refuse(why);
+  if (!CriteriaLiteral(Object(), position, value, &literal, &why)) return refuse(why);
   const SHORT field = SHORT(position + 1);
   terms_.push_back({field, Column(field), op, literal});
   s_.Script().Print("term " + std::to_string(field) + ": " + terms_.back().column + " " + op +
@@ -221,37 +200,9 @@ void CriteriaSession::Reset() {
   if (hr != S_OK) throw ScriptError("the criteria object could not reset its values");
 }
 
-bool CriteriaSession::BuildQuery(std::string* sql, std::string* refusal) const {
-  ICriteriaLiterals& object = Object();
-  Bstr table, column;
-  if (object.GetJoinKey(0, table.Put(), column.Put()) != S_OK)
-    throw ScriptError("the criteria object gives no join key");
-  const std::string key = table.Str() + column.Str();
-  *sql = "SELECT DISTINCT Contacts.ConGUID, Contacts.Company, Contacts.LastName, "
-         "Contacts.FirstName FROM Contacts, " +
-         table.Str() + " WHERE Contacts.ConGUID = " + key;
-  SHORT count = 0;
-  object.GetFieldCount(&count);
-  for (SHORT n = 1; n <= count; ++n) {
-    Bstr value, op;
-    object.GetFieldValue(value.Put(), n);
-    if (value.Empty()) continue;
-    object.GetDefaultOperator(op.Put(), n);
-    std::string literal, why;
-    if (!Literal(SHORT(n - 1), value.Str(), &literal, &why)) {
-      *refusal = Label(n) + " " + op.Str() + " " + value.Str() + ": " + why;
-      return false;
-    }
-    *sql += " AND " + Column(n) + " " + op.Str() + " " + literal;
-  }
-  for (const Term& t : terms_) *sql += " AND " + t.column + " " + t.op + " " + t.literal;
-  *sql += " ORDER BY Contacts.ConGUID";
-  return true;
-}
-
 void CriteriaSession::Run() {
   std::string sql, refusal;
-  if (!BuildQuery(&sql, &refusal)) {
+  if (!BuildCriteriaQuery(Object(), terms_, &sql, &refusal)) {
     s_.Script().Print("refused: " + refusal);
     return;
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapp/app/criteria_query.h"
 #include "platform/com/connection_points.h"
 #include "platform/host/criteria_literals.h"
 
@@ -35,32 +36,18 @@ class CriteriaSession {
   void Release();
 
  private:
-  // One typed criterion, as it goes into the query.
-  struct Term {
-    SHORT field;  // number, from 1
-    std::string column;
-    std::string op;
-    std::string literal;
-  };
   class ChangeSink;
 
   ICriteriaLiterals& Object() const;
   std::string Label(SHORT field) const;
   std::string Column(SHORT field) const;
   SHORT FieldType(SHORT position) const;
-  // The literal of `value` for the field at `position`; false, with
-  // `reason` set, when the object refuses it.
-  bool Literal(SHORT position, const std::string& value, std::string* literal,
-               std::string* reason) const;
-  // The query of the fixed criteria and the terms; false, with `refusal`
-  // set, when a fixed value is refused.
-  bool BuildQuery(std::string* sql, std::string* refusal) const;
 
   HostSession& s_;
   ComPtr<ICriteriaLiterals> object_;
   ComPtr<IConnectionPoint> point_;
   DWORD cookie_ = 0;
-  std::vector<Term> terms_;
+  std::vector<CriteriaTerm> terms_;
 };
 
 }  // namespace hostapp
