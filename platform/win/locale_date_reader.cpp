@@ -383,8 +383,10 @@ bool ResolveNumbers(const DateParts& date, const LocaleFormats& locale, YearSour
   int m = month->value;
   int d = day->value;
   // A month that cannot be one is the day, and the day the month, except
-  // in the slash form, which keeps the locale's order.
-  if (m > 12 && d >= 1 && d <= 12 && date.hardSeparator != '/') std::swap(m, d);
+  // in the slash form, which keeps the locale's order, and after a year
+  // written first (no date is written year, day, month).
+  const bool yearFirst = year == &a;
+  if (m > 12 && d >= 1 && d <= 12 && date.hardSeparator != '/' && !yearFirst) std::swap(m, d);
   st->wMonth = WORD(m);
   st->wDay = WORD(d);
   st->wYear = WORD(year ? FullYear(*year) : thisYear());

@@ -16,7 +16,8 @@ namespace win_detail {
 // - numbers in the order of the locale's short date, except that a first
 //   number of three or four digits is the year, and that a date of
 //   "-", "." or blanks whose month cannot be one swaps month and day
-//   ("13-1-1970" is 13 January under month-first locales);
+//   unless its year comes first ("13-1-1970" is 13 January under
+//   month-first locales);
 // - a year and a month alone (one of them three or four digits, or a month
 //   name) for the first day of that month;
 // - a year of one or two digits in 1930..2029; a date without a year in

@@ -146,6 +146,7 @@ TEST_F(TextToDateTest, China) {
                         {"2003/05", k2003_05_01},
                         {"1970.1.2", kRefused},
                         {"1970/13/2", kRefused},
+                        {"1970-13-2", kRefused},
                     });
 }
 
