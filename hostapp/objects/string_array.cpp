@@ -6,6 +6,7 @@
 
 #include "hostapp/objects/dispatch_util.h"
 #include "hostapp/objects/host_objects.h"
+#include "platform/win/ansi_order.h"
 
 namespace hostapp {
 namespace {
@@ -58,9 +59,27 @@ HRESULT StringArray::Append(BSTR text, SHORT* index) {
   return S_OK;
 }
 
-HRESULT StringArray::Sort() {
-  // Ordinal: std::string compares bytes as unsigned characters.
-  std::sort(items_.begin(), items_.end());
+HRESULT StringArray::Sort(SHORT byKey, SHORT descending) {
+  // Each item's sort key once: its text (or the part before its last
+  // delimiter) as code-page-936 bytes, which compare as the host's ANSI
+  // strings do.
+  std::vector<std::pair<std::string, size_t>> keys;
+  keys.reserve(items_.size());
+  for (size_t i = 0; i < items_.size(); ++i) {
+    std::string_view text = items_[i];
+    if (byKey) {
+      const size_t last = text.rfind(delimiter_);
+      if (last != std::string_view::npos) text = text.substr(0, last);
+    }
+    keys.emplace_back(AnsiSortKey(text), i);
+  }
+  std::stable_sort(keys.begin(), keys.end(), [descending](const auto& a, const auto& b) {
+    return descending ? b.first < a.first : a.first < b.first;
+  });
+  std::vector<std::string> sorted;
+  sorted.reserve(items_.size());
+  for (const auto& key : keys) sorted.push_back(std::move(items_[key.second]));
+  items_ = std::move(sorted);
   return S_OK;
 }
 
@@ -132,7 +151,14 @@ const DispatchTable<StringArray>& StringArray::Dispatch() {
                      if (SUCCEEDED(hr)) *r = Variant(index);
                      return hr;
                    }),
-      Method<Self>(5, "Sort", [](Self& s, const DispArgs&, Variant*) { return s.Sort(); }),
+      Method<Self>(5, "Sort",
+                   [](Self& s, const DispArgs& a, Variant*) {
+                     SHORT byKey = 0, descending = 0;
+                     if (!a.IsMissing(0) && FAILED(a.GetShort(0, &byKey))) return DISP_E_TYPEMISMATCH;
+                     if (!a.IsMissing(1) && FAILED(a.GetShort(1, &descending)))
+                       return DISP_E_TYPEMISMATCH;
+                     return s.Sort(byKey, descending);
+                   }),
       Method<Self>(6, "GetPart",
                    [](Self& s, const DispArgs& a, Variant* r) {
                      SHORT index = 0, part = 0;

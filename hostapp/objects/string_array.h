@@ -16,7 +16,7 @@ class StringArray : public DispatchObject<StringArray, IStringArray> {
   HRESULT SetDelimiter(BSTR delimiter) override;
   HRESULT Item(LONG index, BSTR* text) override;
   HRESULT Append(BSTR text, SHORT* index) override;
-  HRESULT Sort() override;
+  HRESULT Sort(SHORT byKey, SHORT descending) override;
   HRESULT GetPart(SHORT index, SHORT part, BSTR* text) override;
   HRESULT Init(SHORT* ready) override;
   HRESULT GetDelimiter(BSTR* delimiter) override;

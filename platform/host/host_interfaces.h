@@ -79,6 +79,9 @@ struct IHostContactResult : IDispatch {
   virtual HRESULT Run(IHostQuery* query) = 0;
   virtual HRESULT Close() = 0;
   virtual HRESULT DeleteDocument(VARIANT documentGuid, SHORT* result) = 0;
+  // An operation the host declares here that the system calls without
+  // relying on what it does. Not abstract: results need not answer it.
+  virtual HRESULT Reserved() { return S_OK; }
   virtual HRESULT GetDocument(LONG index, IDispatch** document) = 0;
 
  protected:
@@ -108,7 +111,18 @@ struct IStringArray : IDispatch {
   virtual HRESULT SetDelimiter(BSTR delimiter) = 0;
   virtual HRESULT Item(LONG index, BSTR* text) = 0;
   virtual HRESULT Append(BSTR text, SHORT* index) = 0;
-  virtual HRESULT Sort() = 0;
+  // Two operations the host declares here that the system calls without
+  // relying on what they do. Not abstract: arrays need not answer them.
+  virtual HRESULT Reserved1(SHORT* result) {
+    if (result) *result = 0;
+    return S_OK;
+  }
+  virtual HRESULT Reserved2() { return S_OK; }
+  // Sorts the items stably in ascending order (`descending` not 0: the
+  // reverse), comparing texts as the host's ANSI strings compare (their
+  // bytes in code page 936). `byKey` 1 compares the text before each item's
+  // last delimiter, 0 the whole item.
+  virtual HRESULT Sort(SHORT byKey, SHORT descending) = 0;
   virtual HRESULT GetPart(SHORT index, SHORT part, BSTR* text) = 0;
   virtual HRESULT Init(SHORT* ready) = 0;
   virtual HRESULT GetDelimiter(BSTR* delimiter) = 0;

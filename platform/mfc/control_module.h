@@ -3,6 +3,14 @@
 #pragma once
 #include "platform/mfc/object_factory.h"
 
+// Control containment: a module that hosts ActiveX controls in its windows
+// enables it at its start (CWnd::CreateControl asks for it).
+PLATFORM_API void EnableControlContainer(HINSTANCE module);
+PLATFORM_API bool IsControlContainer(HINSTANCE module);
+MODULE_LOCAL inline void AfxEnableControlContainer() {
+  EnableControlContainer(ThisModuleInstance());
+}
+
 class COleControlModule {
  public:
   COleControlModule() = default;

@@ -21,3 +21,9 @@ void ReportException(const CException& e, HWND owner) {
   std::snprintf(text, sizeof text, "%s (0x%08X).", e.what(), static_cast<unsigned>(e.Code()));
   MessageBox(owner && IsWindow(owner) ? owner : nullptr, text, "", MB_OK | MB_ICONEXCLAMATION);
 }
+
+COleDispatchException::~COleDispatchException() = default;
+
+const char* COleDispatchException::what() const noexcept {
+  return description_.empty() ? "a dispatch call failed" : description_.c_str();
+}

@@ -3,6 +3,7 @@
 // framework's dispatch turns them into a failing HRESULT.
 #pragma once
 #include <exception>
+#include <string>
 
 #include "platform/com/hresult.h"
 #include "platform/win/window.h"
@@ -23,6 +24,22 @@ class PLATFORM_API COleException : public CException {
 
  private:
   HRESULT code_;
+};
+
+// A dispatch call that failed: its HRESULT and the callee's description
+// (empty when it gave none).
+class PLATFORM_API COleDispatchException : public CException {
+ public:
+  COleDispatchException(HRESULT code, std::string description)
+      : code_(code), description_(std::move(description)) {}
+  ~COleDispatchException() override;
+  HRESULT Code() const override { return code_; }
+  const std::string& Description() const { return description_; }
+  const char* what() const noexcept override;
+
+ private:
+  HRESULT code_;
+  std::string description_;
 };
 
 class PLATFORM_API CMemoryException : public CException {

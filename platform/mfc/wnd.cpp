@@ -1,5 +1,7 @@
 #include "platform/mfc/wnd.h"
 
+#include "platform/com/ole.h"
+#include "platform/mfc/control_event.h"
 #include "platform/mfc/exceptions.h"
 #include "platform/mfc/module_state.h"
 #include "platform/win/message_loop.h"
@@ -9,6 +11,10 @@ const CRuntimeClass CWnd::classCWnd = {"CWnd", nullptr};
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
+  if (control_) {
+    DestroyWindow();
+    return;
+  }
   // A subclassed control belongs to its dialog: it is given back, not destroyed.
   if (hwnd_ && IsWindow(hwnd_) && formerProc_) {
     UnsubclassWindow();
@@ -33,6 +39,14 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* text, DWOR
 }
 
 BOOL CWnd::DestroyWindow() {
+  if (control_) {
+    // A control's window goes with the control's own closing.
+    if (ComPtr<IOleObject> ole = QueryAs<IOleObject>(control_.Get())) ole->Close(0);
+    control_.Reset();
+    const bool had = hwnd_ != nullptr;
+    hwnd_ = nullptr;
+    return had ? TRUE : FALSE;
+  }
   if (!hwnd_) return FALSE;
   return ::DestroyWindow(hwnd_);
 }
@@ -102,6 +116,10 @@ void CWnd::UpdateWindow() {
   if (hwnd_) ::UpdateWindow(hwnd_);
 }
 
+BOOL CWnd::EnableWindow(BOOL enable) { return ::EnableWindow(hwnd_, enable); }
+
+BOOL CWnd::ClientToScreen(POINT* point) const { return ::ClientToScreen(hwnd_, point); }
+
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs) {
   if (!hwnd_) return 0;
   return ::SetTimer(hwnd_, id, elapseMs, nullptr);
@@ -153,8 +171,10 @@ LRESULT CWnd::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
       OnDestroy();
       return 0;
     case WM_TIMER:
-      OnTimer(UINT_PTR(wp));
-      return 0;
+      return ReportingErrors([&] {
+        OnTimer(UINT_PTR(wp));
+        return LRESULT(0);
+      });
     case WM_ERASEBKGND: {
       CDC dc;
       return OnEraseBkgnd(&dc);
@@ -175,6 +195,13 @@ LRESULT CWnd::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
         return OnNotify(wp, lp, &result) ? result : Default();
       });
     default:
+      if (msg == ControlEventMessage() && lp) {
+        const auto* event = reinterpret_cast<const ControlEventData*>(lp);
+        return ReportingErrors([&] {
+          return OnControlEvent(UINT(wp), event->event, DispArgs(event->params)) ? LRESULT(1)
+                                                                                  : LRESULT(0);
+        });
+      }
       return Default();
   }
 }
@@ -215,6 +242,8 @@ BOOL CWnd::OnCommand(WPARAM wp, LPARAM lp) {
 }
 
 BOOL CWnd::OnCmdMsg(UINT, int, void*, AFX_CMDHANDLERINFO*) { return FALSE; }
+
+BOOL CWnd::OnControlEvent(UINT, DISPID, const DispArgs&) { return FALSE; }
 
 LRESULT CWnd::ReportingErrors(const std::function<LRESULT()>& handle) {
   try {

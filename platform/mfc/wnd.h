@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/com/dispatch.h"
 #include "platform/com/factory.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/gdi.h"
@@ -61,6 +62,8 @@ class PLATFORM_API CWnd {
   void SetFont(HFONT font, BOOL redraw = TRUE);
   void Invalidate(BOOL erase = TRUE);
   void UpdateWindow();
+  BOOL EnableWindow(BOOL enable = TRUE);
+  BOOL ClientToScreen(POINT* point) const;
   UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs);
   BOOL KillTimer(UINT_PTR id);
   LRESULT SendMessage(UINT msg, WPARAM wp = 0, LPARAM lp = 0);
@@ -73,6 +76,24 @@ class PLATFORM_API CWnd {
   // Runs the command (CN_COMMAND) or says its state (CN_UPDATE_COMMAND_UI,
   // `extra` a CCmdUI); TRUE when handled. A window handles none itself.
   virtual BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
+
+  // A control of another class (an ActiveX control) as this object's window:
+  // the object is created by class id, placed in `parent` at `rect` with
+  // child id `id` and shown when `style` has WS_VISIBLE. FALSE when the class
+  // cannot be made or will not show a window, and when the calling module
+  // has not enabled control containment. The window stays the control's
+  // own: its messages go to the control, not to this object.
+  BOOL CreateControl(REFCLSID clsid, const char* windowName, DWORD style, const RECT& rect,
+                     CWnd* parent, UINT id);
+  // The control's dispatch interface (null for a window of this object).
+  IDispatch* GetControlDispatch() const { return control_.Get(); }
+  // Calls a member of the control by DISPID with the arguments in their
+  // natural order; `vtRet` names what `result` points at (VT_EMPTY: no
+  // result; VT_I4 LONG, VT_BOOL BOOL, VT_R8 double, VT_BSTR std::string,
+  // VT_DISPATCH IDispatch* with a reference for the caller, VT_VARIANT
+  // Variant). A failing call throws COleDispatchException.
+  void InvokeHelper(DISPID id, WORD flags, VARTYPE vtRet, void* result,
+                    std::initializer_list<Variant> args);
 
  protected:
   // The module switched to while this object handles a message; null
@@ -102,6 +123,9 @@ class PLATFORM_API CWnd {
   // handled, with the message's answer in `result`; otherwise the default
   // handling runs.
   virtual BOOL OnNotify(WPARAM wp, LPARAM lp, LRESULT* result);
+  // An event that a child control (by its child id) raised; TRUE when this
+  // object takes it (the container's event sink).
+  virtual BOOL OnControlEvent(UINT childId, DISPID event, const DispArgs& args);
   // After the window is gone; the object stays.
   virtual void PostNcDestroy();
 
@@ -120,6 +144,7 @@ class PLATFORM_API CWnd {
   HINSTANCE messageModule_ = nullptr;
   // The procedure a subclassed window had; empty for a window of our own.
   WNDPROC formerProc_;
+  ComPtr<IDispatch> control_;  // the ActiveX control whose window hwnd_ is
   Message current_;
 };
 

@@ -23,6 +23,20 @@ class PLATFORM_API CQOleDateTime {
   // serial is no date.
   std::string GetDateOnlyString() const;
 
+  // Reads a date as the user's locale writes it (with or without a time),
+  // or a month alone as "YYYY/MM" or "YYYY-MM", which is its first day.
+  // False (the value unchanged) for anything else.
+  bool ParseDateTime(const std::string& text);
+  // The date written with "%Y", "%m" and "%d" (and "%%") in `pattern`; empty
+  // for a serial that is no date.
+  std::string Format(const char* pattern) const;
+  // Moves the date by whole months, the day kept (the month's last day where
+  // the month is shorter) and the time of day kept; false when the result
+  // is out of range.
+  bool SafeIncMonth(int months);
+  // Moves the date by a span of time; false when the result is out of range.
+  bool SafeAddTime(long days, int hours, int minutes, int seconds);
+
  private:
   DATE date_ = 0;
 };

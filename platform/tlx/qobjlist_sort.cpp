@@ -6,6 +6,7 @@
 
 #include "platform/tlx/locale_parse.h"
 #include "platform/tlx/qobjlist.h"
+#include "platform/win/ansi_order.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct SortKey {
   bool present = false;
   int64_t amount = 0;  // in ten-thousandths
   double date = 0;
-  std::string text;  // texts, ASCII letters folded
+  std::string text;  // texts in code page 936, ASCII letters folded
 };
 
 SortKey KeyOf(std::string_view value, char typeDigit) {
@@ -34,9 +35,12 @@ SortKey KeyOf(std::string_view value, char typeDigit) {
     key.date = date;
   } else {
     key.present = true;
-    key.text = value;
-    for (char& c : key.text)
+    std::string folded(value);
+    for (char& c : folded)
       if (c >= 'A' && c <= 'Z') c = char(c + 32);
+    // Texts compare as the host's ANSI strings: code-page-936 bytes (folded
+    // before, as a trail byte may look like a capital).
+    key.text = AnsiSortKey(folded);
   }
   return key;
 }

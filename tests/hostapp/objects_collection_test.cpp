@@ -154,7 +154,7 @@ TEST(StringArrayTest, SplitsItemsIntoParts) {
 TEST(StringArrayTest, SortsByBytes) {
   ComPtr<IStringArray> a = CreateStringArray();
   for (const char* s : {"b", "项目", "B", "a|2", "a|10", ""}) a->Append(Bstr(s).Get(), nullptr);
-  ASSERT_EQ(a->Sort(), S_OK);
+  ASSERT_EQ(a->Sort(0, 0), S_OK);
   const char* expected[] = {"", "B", "a|10", "a|2", "b", "项目"};
   SHORT count = 0;
   ASSERT_EQ(a->Count(&count), S_OK);

@@ -34,7 +34,7 @@ class TestStringArray : public DispatchObject<TestStringArray, IStringArray> {
     *index = SHORT(items.size());
     return S_OK;
   }
-  HRESULT Sort() override { return E_NOTIMPL; }
+  HRESULT Sort(SHORT, SHORT) override { return E_NOTIMPL; }
   HRESULT GetPart(SHORT, SHORT, BSTR* text) override {
     *text = nullptr;
     return E_NOTIMPL;
