@@ -1,5 +1,8 @@
 #include "common/command_string.h"
 
+#include <array>
+#include <cstdlib>
+
 namespace {
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
@@ -110,4 +113,27 @@ BOOL ParseCommand(std::string_view group, std::string* name, std::span<std::stri
   }
   if (count) *count = sink.Stored();
   return TRUE;
+}
+
+long CommandNumber(std::span<const std::string> args, size_t i) {
+  if (i >= args.size()) return 0;
+  return std::strtol(args[i].c_str(), nullptr, 10);
+}
+
+std::string CommandNameOf(std::string_view name) { return UpperAscii(name); }
+
+BOOL RunCommandGroups(std::string_view command, const CommandRunner& run) {
+  std::array<std::string, kMaxCommandGroups> groups;
+  int groupCount = 0;
+  SplitCommandGroups(command, groups, &groupCount);
+  BOOL answer = FALSE;
+  std::array<std::string, kMaxCommandArgs> args;
+  for (int g = 0; g < groupCount; ++g) {
+    std::string name;
+    int argCount = 0;
+    answer = ParseCommand(groups[size_t(g)], &name, args, &argCount);
+    if (!answer) continue;
+    if (!run(name, std::span<const std::string>(args.data(), size_t(argCount)))) return FALSE;
+  }
+  return answer;
 }

@@ -2,6 +2,7 @@
 // double quote turns quoting on and off so that "|" and ")" can stand inside
 // an argument; nothing is trimmed.
 #pragma once
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,3 +23,18 @@ BOOL SplitCommandGroups(std::string_view text, std::span<std::string> groups, in
 // the group is rejected: it starts with "(", or its quotes are not closed.
 BOOL ParseCommand(std::string_view group, std::string* name, std::span<std::string> args,
                   int* count);
+
+// An argument read as a number: its leading decimal digits (after an
+// optional sign); 0 for an argument that is absent or not a number.
+long CommandNumber(std::span<const std::string> args, size_t i);
+
+// A command name as ParseCommand gives it: upper-cased.
+std::string CommandNameOf(std::string_view name);
+
+// Runs the command string as a zone's ExecuteCmd does: each group that
+// parses goes to `run` with its upper-cased name and its arguments; a
+// rejected group is skipped. `run` answers false to stop at once (the answer
+// is then FALSE). Otherwise the answer is that of reading the last group:
+// TRUE when it parsed, FALSE when it was rejected or there is no group.
+using CommandRunner = std::function<bool(const std::string& name, std::span<const std::string> args)>;
+BOOL RunCommandGroups(std::string_view command, const CommandRunner& run);

@@ -112,4 +112,61 @@ inline constexpr const char* kZoneFileVersion = "7.1.6.84";
 inline constexpr const char* kAboutCaption = kContract ? "关于合同管理" : "关于项目管理";
 inline constexpr const char* kAboutLine = kContract ? "合同管理模块" : "项目管理模块";
 
+// --- The funnel chart module's identities ------------------------------------
+
+inline constexpr const char* kFunnelPageProgId =
+    kContract ? "KvrFunnel.KvrFunnelPropPage.1" : "PlxFunnel.PlxFunnelPropPage.1";
+inline constexpr CLSID kFunnelCtrlClsid = kContract
+                                              ? MakeGuid("024B561D-E8FE-11D1-9BCD-00104B278B7C")
+                                              : MakeGuid("024B561D-E8FE-11D1-9BCD-00104B278B7B");
+inline constexpr IID kFunnelDispatchIid = kContract
+                                              ? MakeGuid("024B561B-E8FE-11D1-9BCD-00104B278B7C")
+                                              : MakeGuid("024B561B-E8FE-11D1-9BCD-00104B278B7B");
+inline constexpr IID kFunnelEventsIid = kContract
+                                            ? MakeGuid("024B561C-E8FE-11D1-9BCD-00104B278B7C")
+                                            : MakeGuid("024B561C-E8FE-11D1-9BCD-00104B278B7B");
+inline constexpr GUID kFunnelTypeLib = kContract
+                                           ? MakeGuid("024B561A-E8FE-11D1-9BCD-00104B278B7C")
+                                           : MakeGuid("024B561A-E8FE-11D1-9BCD-00104B278B7B");
+inline constexpr WORD kFunnelTypeLibMajor = 1;
+inline constexpr WORD kFunnelTypeLibMinor = 0;
+inline constexpr CLSID kFunnelPageClsid = kContract
+                                              ? MakeGuid("024B561E-E8FE-11D1-9BCD-00104B278B7C")
+                                              : MakeGuid("024B561E-E8FE-11D1-9BCD-00104B278B7B");
+
+// Names in the type library.
+inline constexpr const char* kFunnelTypeLibName = kContract ? "KvrFunnelLib" : "PlxFunnelLib";
+inline constexpr const char* kFunnelDispatchName = kContract ? "_DKvrFunnel" : "_DPlxFunnel";
+inline constexpr const char* kFunnelEventsName =
+    kContract ? "_DKvrFunnelEvents" : "_DPlxFunnelEvents";
+inline constexpr const char* kFunnelCoClassName = kContract ? "KvrFunnel" : "PlxFunnel";
+inline constexpr const char* kFunnelTypeLibHelp =
+    kContract ? "Orvo KVR Graph ActiveX Control Module" : "Orvo PLX Graph ActiveX Control Module";
+inline constexpr const char* kFunnelTypeLibHelpFile =
+    kContract ? "KvrFunnel.hlp" : "PlxFunnel.hlp";
+inline constexpr const char* kFunnelDispatchHelp = kContract
+                                                       ? "Dispatch interface for KvrFunnel Control"
+                                                       : "Dispatch interface for PlxFunnel Control";
+inline constexpr const char* kFunnelEventsHelp =
+    kContract ? "Event interface for KvrFunnel Control" : "Event interface for PlxFunnel Control";
+inline constexpr const char* kFunnelCoClassHelp =
+    kContract ? "KvrFunnel Control" : "PlxFunnel Control";
+
+// Resource texts that name the module (strings 1 and 2, the version block).
+inline constexpr const char* kFunnelTypeName =
+    kContract ? "KvrFunnel Control" : "PlxFunnel Control";
+inline constexpr const char* kFunnelPageTypeName =
+    kContract ? "KvrFunnel Property Page" : "PlxFunnel Property Page";
+inline constexpr const char* kFunnelModuleDescription =
+    kContract ? "KvrFunnel ActiveX Control Module" : "PlxFunnel ActiveX Control Module";
+inline constexpr const char* kFunnelFileVersion = "6.2.14.50";
+inline constexpr const char* kFunnelDescriptiveName =
+    kContract ? "Fernlake合同漏斗" : "Fernlake项目漏斗";
+inline constexpr const char* kFunnelAboutCaption =
+    kContract ? "关于KvrFunnel控件" : "关于PlxFunnel控件";
+inline constexpr const char* kFunnelAboutLine =
+    kContract ? "KvrFunnel Control, Version 1.0" : "PlxFunnel Control, Version 1.0";
+// The funnel's answer to the list zone's states.
+inline constexpr const char* kStatesCommand = kContract ? "KvrStates" : "PlxStates";
+
 }  // namespace edition

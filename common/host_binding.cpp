@@ -18,6 +18,11 @@ void HostApplicationDriver::Forget() {
 void HostApplicationDriver::Release() { Forget(); }
 
 bool HostApplicationDriver::Bind() {
+  return Bind({kTagExecuteCmd, kShowWindow, kEditDocumentProperties, kSelectDocument,
+               kAddNewDocument, kRefresh, kSelectContact});
+}
+
+bool HostApplicationDriver::Bind(std::initializer_list<Method> methods) {
   Forget();
   try {
     ComPtr<IDispatch> app;
@@ -25,7 +30,7 @@ bool HostApplicationDriver::Bind() {
     DispatchDriver driver(app.Get());
     std::array<DISPID, kMethodCount> ids;
     ids.fill(DISPID_UNKNOWN);
-    for (int m = 0; m < kMethodCount; ++m) {
+    for (Method m : methods) {
       if (FAILED(driver.GetIdOfName(kMethodNames[size_t(m)], &ids[size_t(m)])) ||
           ids[size_t(m)] == DISPID_UNKNOWN)
         return false;

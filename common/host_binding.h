@@ -2,6 +2,7 @@
 // and the dispatch identifiers of the methods the zone calls.
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "platform/com/dispatch.h"
@@ -27,6 +28,8 @@ class HostApplicationDriver {
   // up every method; the object is kept only when the host knows them all.
   // Never throws.
   bool Bind();
+  // The same, looking up only `methods` (the others stay unknown).
+  bool Bind(std::initializer_list<Method> methods);
   void Release();
   bool IsBound() const { return bool(app_); }
   DISPID Id(Method m) const { return ids_[m]; }

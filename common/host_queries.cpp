@@ -1,4 +1,4 @@
-#include "zone/host_queries.h"
+#include "common/host_queries.h"
 
 #include "platform/com/creation.h"
 
@@ -27,4 +27,14 @@ ComPtr<IHostContactResult> OpenListResult(IContactDatabase* database) {
   if (ComPtr<IQueryOptions> options = QueryAs<IQueryOptions>(result.Get()))
     options->SetOption(kQueryOption);
   return result;
+}
+
+Variant ResultField(IHostContactResult* result, const char* field) {
+  VARIANT value;
+  VariantInit(&value);
+  if (FAILED(result->GetField(Bstr(field).Get(), &value))) {
+    VariantClear(&value);
+    return Variant();
+  }
+  return Variant::Adopt(&value);
 }

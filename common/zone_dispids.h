@@ -1,4 +1,5 @@
-// Dispatch identifiers of the zone-control interface.
+// Dispatch identifiers of the zone-control interface, which the list zone
+// and the funnel chart both serve.
 #pragma once
 #include "platform/com/dispatch.h"
 

@@ -1,12 +1,3 @@
-// The wait cursor for the length of a scope, also when it is left by an
-// exception.
+// The pages use the shared wait cursor.
 #pragma once
-#include "platform/win/modal.h"
-
-class WaitCursor {
- public:
-  WaitCursor() { BeginWaitCursor(); }
-  ~WaitCursor() { EndWaitCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
+#include "common/wait_cursor.h"

@@ -1,11 +1,3 @@
-// The host objects every list and roll-up query goes through: a query
-// object for one SQL text and a result opened on the contact set's database
-// in the mode the list queries use.
+// The list zone's queries go through the shared host query objects.
 #pragma once
-#include "platform/host/host_interfaces.h"
-
-// A new query object; null when the host's class cannot be made.
-ComPtr<IHostQuery> CreateHostQueryObject();
-// A result of the contact database in mode 4 with its query option 0; null
-// without a database or when it opens none.
-ComPtr<IHostContactResult> OpenListResult(IContactDatabase* database);
+#include "common/host_queries.h"

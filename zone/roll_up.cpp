@@ -1,50 +1,18 @@
 // The company roll-up: besides a company's own records, those of the
 // contacts that belong to it and, depth first, to its child companies. Each
 // query carries the user's security clause for contacts; each company's
-// child companies are walked once per loading, so that a hierarchy that
-// loops back on itself ends.
+// child companies are walked once per loading (the shared walk).
+#include "common/company_walk.h"
+#include "common/host_queries.h"
 #include "common/sql_literal.h"
+#include "common/wait_cursor.h"
 #include "platform/tlx/query_clauses.h"
-#include "platform/win/modal.h"
-#include "zone/host_queries.h"
 #include "zone/zone_ctrl.h"
 
 namespace {
 
 constexpr const char* kContactsTable = "Contacts";
 constexpr SHORT kCompanyKind = 1;
-
-class WaitCursor {
- public:
-  WaitCursor() { BeginWaitCursor(); }
-  ~WaitCursor() { EndWaitCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-Variant FieldOf(IHostContactResult* result, const char* field) {
-  VARIANT value;
-  VariantInit(&value);
-  if (FAILED(result->GetField(Bstr(field).Get(), &value))) {
-    VariantClear(&value);
-    return Variant();
-  }
-  return Variant::Adopt(&value);
-}
-
-// A child company's contacts are found by its GUID when its OutlineLevel is
-// a non-zero integer, by its name otherwise.
-bool MatchedByGuid(const Variant& outlineLevel) {
-  if (outlineLevel.vt == VT_I4) return outlineLevel.lVal != 0;
-  if (outlineLevel.vt == VT_I2) return outlineLevel.iVal != 0;
-  return false;
-}
-
-// The key under which a company's child companies are walked.
-std::string CompanyKey(const std::string& guid) {
-  std::string literal;
-  return SqlGuidLiteral(guid, &literal) ? literal : guid;
-}
 
 }  // namespace
 
@@ -60,7 +28,6 @@ void ZoneCtrl::RollUpCurrentCompany(const std::string& selectList, IHostCollecti
     Bstr company;
     key = SUCCEEDED(contact_->GetCompany(company.Put())) ? company.Str() : std::string();
   }
-  companiesVisited_.insert(CompanyKey(contactGuid_));
   RollUpCompany(selectList, byGuid, key, collection, columnFields);
   RollUpChildCompanies(selectList, contactGuid_, byGuid, collection, columnFields);
 }
@@ -72,15 +39,8 @@ BOOL ZoneCtrl::RollUpCompany(const std::string& selectList, bool byGuid, const s
   if (key.empty() || !contactDatabase_) return FALSE;
   ComPtr<IHostQuery> query = CreateHostQueryObject();
   if (!query) return FALSE;
-  const std::string table = edition::kRecordTable;
-  std::string test = "Contacts.ConGUID = " + table + ".ContactGUID AND ";
-  if (byGuid) {
-    std::string guid;
-    if (!SqlGuidLiteral(key, &guid)) return FALSE;
-    test += "Contacts.ParentGUID = " + guid;
-  } else {
-    test += "Contacts.Company = " + SqlTextLiteral(key, SqlQuote::kDouble);
-  }
+  std::string test;
+  if (!CompanyContactsTest(byGuid, key, &test)) return FALSE;
   const std::string condition =
       "Contacts.ConGUID IN (SELECT Contacts.ConGUID FROM Contacts WHERE " + test;
   std::string sql = BuildWhereClause(condition, filterText_, selectList);
@@ -100,31 +60,12 @@ void ZoneCtrl::RollUpChildCompanies(const std::string& selectList, const std::st
                                     bool parentByGuid, IHostCollection* collection,
                                     std::span<const std::string> columnFields) {
   WaitCursor wait;
-  std::string parent;
-  if (!contactDatabase_ || cancelled_ || !SqlGuidLiteral(parentGuid, &parent)) return;
-  ComPtr<IHostQuery> query = CreateHostQueryObject();
-  ComPtr<IHostContactResult> result = OpenListResult(contactDatabase_.Get());
-  if (!query || !result) return;
-  std::string sql = "Select * From Contacts Where (Contacts.ParentGUID = " + parent +
-                    ") AND Contacts.EntityType = 1";
-  if (!parentByGuid) sql += " AND Contacts.OutlineLevel = 0";
-  if (FAILED(TLX_GetUserSecurityClauseHook(workSpace_.Get(), kContactsTable, &sql))) return;
-  if (FAILED(query->SetSQL(Bstr(sql).Get())) || FAILED(result->Run(query.Get()))) return;
-
-  while (!cancelled_) {
-    VARIANT_BOOL end = VARIANT_TRUE;
-    if (FAILED(result->GetEnd(&end)) || end != VARIANT_FALSE) break;
-    if (!NextRowAllowed()) break;
-    const Variant guid = FieldOf(result.Get(), "ConGUID");
-    // A company already walked in this loading (the hierarchy loops back,
-    // or a company is its own parent) is not walked again.
-    if (guid.vt == VT_BSTR && companiesVisited_.insert(CompanyKey(guid.Str())).second) {
-      const std::string child = guid.Str();
-      const bool byGuid = MatchedByGuid(FieldOf(result.Get(), "OutlineLevel"));
-      const std::string key = byGuid ? child : FieldOf(result.Get(), "Company").Str();
-      RollUpCompany(selectList, byGuid, key, collection, columnFields);
-      RollUpChildCompanies(selectList, child, byGuid, collection, columnFields);
-    }
-    if (FAILED(result->MoveNext())) break;
-  }
+  if (cancelled_) return;
+  WalkChildCompanies(
+      contactDatabase_.Get(), workSpace_.Get(), parentGuid, parentByGuid, &companiesVisited_,
+      [this] { return !cancelled_ && NextRowAllowed(); },
+      [&](const ChildCompany& child) {
+        RollUpCompany(selectList, child.byParent, child.key, collection, columnFields);
+        RollUpChildCompanies(selectList, child.guid, child.byParent, collection, columnFields);
+      });
 }

@@ -1,8 +1,6 @@
 // Zone command strings: the groups the host (ExecuteCmd, InitString) and the
 // funnel chart send, and the state exchange with the funnel chart.
-#include <array>
 #include <cstdio>
-#include <cstdlib>
 
 #include "common/command_string.h"
 #include "common/edition.h"
@@ -16,55 +14,33 @@ namespace {
 bool IsReloadCode(long code) { return code == 4 || code == 5 || code == 13 || code == 14; }
 constexpr long kFilterChangedCode = 26;
 
-// An argument read as a number: its leading decimal digits (after an
-// optional sign); 0 for an argument that is absent or not a number.
-long NumberArgument(std::span<const std::string> args, size_t i) {
-  if (i >= args.size()) return 0;
-  return std::strtol(args[i].c_str(), nullptr, 10);
-}
-
-std::string Upper(const char* text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return upper;
-}
-
 }  // namespace
 
 BOOL ZoneCtrl::ExecuteCmd(const std::string& command) {
-  static const std::string kSendStates = Upper(edition::kSendStatesCommand);
-  std::array<std::string, kMaxCommandGroups> groups;
-  int groupCount = 0;
-  SplitCommandGroups(command, groups, &groupCount);
-  BOOL answer = FALSE;
-  std::array<std::string, kMaxCommandArgs> args;
-  for (int g = 0; g < groupCount; ++g) {
-    std::string name;
-    int argCount = 0;
-    answer = ParseCommand(groups[size_t(g)], &name, args, &argCount);
-    if (!answer) continue;
-    const std::span<const std::string> given(args.data(), size_t(argCount));
+  static const std::string kSendStates = CommandNameOf(edition::kSendStatesCommand);
+  return RunCommandGroups(command, [this](const std::string& name,
+                                          std::span<const std::string> given) {
     if (name == "SETSTATES") {
       RunSetStates(given);
     } else if (name == "SETLISTCOLUMNS") {
-      if (!RunSetListColumns(given)) return FALSE;
+      // A string array that cannot be made ends the command string.
+      if (!RunSetListColumns(given)) return false;
     } else if (name == "ONUPDATE") {
       RunOnUpdate(given);
     } else if (name == kSendStates) {
       SendStates();
     }
-  }
-  return answer;
+    return true;
+  });
 }
 
 void ZoneCtrl::RunSetStates(std::span<const std::string> args) {
   viewAll_ = false;
-  ownRecords_ = NumberArgument(args, 4) != 0;
+  ownRecords_ = CommandNumber(args, 4) != 0;
   // The filter now in use is the contact set's current one.
   useFilter_ = true;
   ReadFilterText();
-  if (NumberArgument(args, 0) != 0) OnRollUp();
+  if (CommandNumber(args, 0) != 0) OnRollUp();
   SendStates();
 }
 
@@ -94,7 +70,7 @@ bool ZoneCtrl::RunSetListColumns(std::span<const std::string> args) {
 }
 
 void ZoneCtrl::RunOnUpdate(std::span<const std::string> args) {
-  const long code = NumberArgument(args, 0);
+  const long code = CommandNumber(args, 0);
   if (code == kFilterChangedCode) {
     if (!useFilter_) return;
     ReadFilterText();

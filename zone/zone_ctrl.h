@@ -13,6 +13,7 @@
 
 #include "common/edition.h"
 #include "common/host_binding.h"
+#include "common/zone_sizes.h"
 #include "platform/host/host_interfaces.h"
 #include "platform/mfc/ole_control.h"
 #include "platform/tlx/qobjlist.h"
@@ -29,10 +30,10 @@ class ZONE_CTRL_CLASS : public COleControl {
   static constexpr int kListBottomGap = 47;
   static constexpr UINT kReloadDelayMs = 250;
   // The zone sizes the host asks for.
-  static constexpr SHORT kMinimumWidth = 300;
-  static constexpr SHORT kMinimumHeight = 200;
-  static constexpr SHORT kPreferredWidth = 800;
-  static constexpr SHORT kPreferredHeight = 400;
+  static constexpr SHORT kMinimumWidth = zone_sizes::kMinimumWidth;
+  static constexpr SHORT kMinimumHeight = zone_sizes::kMinimumHeight;
+  static constexpr SHORT kPreferredWidth = zone_sizes::kPreferredWidth;
+  static constexpr SHORT kPreferredHeight = zone_sizes::kPreferredHeight;
 
   ZONE_CTRL_CLASS();
   ~ZONE_CTRL_CLASS() override;

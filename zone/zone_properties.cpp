@@ -1,6 +1,7 @@
 // The zone-control interface: the host objects and texts the host puts, and
 // the zone sizes it asks for.
 #include "common/edition.h"
+#include "common/zone_sizes.h"
 #include "platform/mfc/module_state.h"
 #include "zone/zone_ctrl.h"
 #include "zone/zone_resource_ids.h"
@@ -93,22 +94,15 @@ std::string ZoneCtrl::GetDescriptiveName() const { return kDescriptiveName; }
 void ZoneCtrl::SetDescriptiveName(const std::string&) { SetModifiedFlag(); }
 
 void ZoneCtrl::ResizeToPix(SHORT width, SHORT height) {
-  RECT now{0, 0, 0, 0};
-  GetRectInContainer(&now);
-  const RECT wanted{0, 0, width, height};
-  if (!(now == wanted)) SetRectInContainer(&wanted);
+  zone_sizes::ResizeToPix(*this, width, height);
 }
 
 BOOL ZoneCtrl::GetMinimumSize(SHORT* width, SHORT* height) const {
-  *width = kMinimumWidth;
-  *height = kMinimumHeight;
-  return TRUE;
+  return zone_sizes::Answer(width, height, kMinimumWidth, kMinimumHeight);
 }
 
 BOOL ZoneCtrl::GetPreferredSize(SHORT* width, SHORT* height) const {
-  *width = kPreferredWidth;
-  *height = kPreferredHeight;
-  return TRUE;
+  return zone_sizes::Answer(width, height, kPreferredWidth, kPreferredHeight);
 }
 
 BOOL ZoneCtrl::GetMaximumSize(SHORT*, SHORT*) const { return FALSE; }
