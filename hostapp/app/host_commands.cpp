@@ -1,5 +1,6 @@
 #include "hostapp/app/host_commands.h"
 
+#include "hostapp/app/chart_commands.h"
 #include "hostapp/app/criteria_commands.h"
 #include "hostapp/app/host_session.h"
 #include "hostapp/app/locale_command.h"
@@ -112,6 +113,7 @@ void AddHostCommands(HostSession& s) {
   AddSheetCommands(s);
   AddLocaleCommand(script);
   AddCriteriaCommands(s);
+  AddChartCommands(s);
   add(
       "trace", "trace on|off",
       "print SQL texts, relayed commands, message boxes and host calls as they happen", 1, 1,

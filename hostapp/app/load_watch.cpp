@@ -27,7 +27,10 @@ constexpr KeyName kKeyNames[] = {
 void CollectDialogs(HWND root, std::vector<HWND>* dialogs) {
   for (HWND child : GetChildWindows(root)) {
     if (!IsWindowVisible(child)) continue;
-    if (GetClassName(child) == kDialogClassName) dialogs->push_back(child);
+    // A dialog that is a child window (a bar of controls) is part of its
+    // zone, not a dialog of its own.
+    const bool childWindow = (DWORD(GetWindowLong(child, GWL_STYLE)) & WS_CHILD) != 0;
+    if (GetClassName(child) == kDialogClassName && !childWindow) dialogs->push_back(child);
     CollectDialogs(child, dialogs);
   }
 }

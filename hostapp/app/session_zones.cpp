@@ -1,5 +1,7 @@
 // The script's commands on zones: placing a zone control as the host does,
 // handing it the current contact, running its commands, reading it back.
+#include <algorithm>
+
 #include "hostapp/app/host_session.h"
 #include "hostapp/app/script_arguments.h"
 #include "hostapp/app/zone_window.h"
@@ -125,6 +127,14 @@ void HostSession::PlaceZone(const std::string& tag, const ZoneWindowSpec& spec) 
     if (!ole) throw ScriptError(progId + " is not an OLE control: it has no IOleObject");
     zone.frame = CreateZoneFrame(tag);
     if (!zone.frame) throw ScriptError("cannot create the zone window for " + tag);
+    // Zones stand side by side in the host's window, each right of the last.
+    LONG right = 0;
+    for (HostedZone* other : zones_.All()) {
+      RECT placed{0, 0, 0, 0};
+      if (other != &zone && other->frame && GetWindowRect(other->frame, &placed))
+        right = std::max(right, placed.right);
+    }
+    MoveWindow(zone.frame, int(right), 0, kZoneWidth, kZoneHeight, FALSE);
     RECT rect{0, 0, kZoneWidth, kZoneHeight};
     hr = ole->DoVerb(OLEIVERB_INPLACEACTIVATE, zone.frame, &rect);
     if (FAILED(hr))
