@@ -1,5 +1,6 @@
-// The list zone modules as the host meets them: loaded by path, registered
-// and unregistered, asked for objects, and asked whether they may unload.
+// The control modules (the list zones and the funnel charts) as the host
+// meets them: loaded by path, registered and unregistered, asked for
+// objects, and asked whether they may unload.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -30,9 +31,14 @@ struct ZoneModule {
   const char* libraryName;
   const char* helpFile;
   const char* dispatchName;
+  const char* pageClsid;
+  const char* pageCaption;
+  const char* fileVersion;
+  const char* descriptiveName;
+  bool listZone;  // the list zone's modules carry the tool-bar keyword
 };
 
-const char* const kPageClsid = "{AFC00A46-5AAA-11D1-AF96-0000C05D020D}";
+const char* const kZonePageClsid = "{AFC00A46-5AAA-11D1-AF96-0000C05D020D}";
 
 const ZoneModule kKvrZone{"KvrZone.so",
                           "{AFC00A45-5AAA-11D1-AF96-0000C05D0202}",
@@ -45,7 +51,12 @@ const ZoneModule kKvrZone{"KvrZone.so",
                           "Orvo KVR ActiveX Control Module",
                           "KvrZoneLib",
                           "KvrZone.hlp",
-                          "_DKvrZone"};
+                          "_DKvrZone",
+                          kZonePageClsid,
+                          "General",
+                          "7.1.6.84",
+                          "My Opportunities",
+                          true};
 const ZoneModule kPlxZone{"PlxZone.so",
                           "{AFC00A45-5AAA-11D1-AF96-0000C05D020D}",
                           "PlxZone.Plx2Ctrl.1",
@@ -57,7 +68,46 @@ const ZoneModule kPlxZone{"PlxZone.so",
                           "Orvo PLX ActiveX Control Module",
                           "PlxZoneLib",
                           "PlxZone.hlp",
-                          "_DPlxZone"};
+                          "_DPlxZone",
+                          kZonePageClsid,
+                          "General",
+                          "7.1.6.84",
+                          "My Opportunities",
+                          true};
+const ZoneModule kKvrFunnel{"KvrFunnel.so",
+                            "{024B561D-E8FE-11D1-9BCD-00104B278B7C}",
+                            "KvrFunnel.KvrFunnelCtrl.1",
+                            "KvrFunnel Control",
+                            "{024B561A-E8FE-11D1-9BCD-00104B278B7C}",
+                            "{024B561B-E8FE-11D1-9BCD-00104B278B7C}",
+                            "KvrFunnel Property Page",
+                            "KvrFunnel ActiveX Control Module",
+                            "Orvo KVR Graph ActiveX Control Module",
+                            "KvrFunnelLib",
+                            "KvrFunnel.hlp",
+                            "_DKvrFunnel",
+                            "{024B561E-E8FE-11D1-9BCD-00104B278B7C}",
+                            "通用",
+                            "6.2.14.50",
+                            "Fernlake合同漏斗",
+                            false};
+const ZoneModule kPlxFunnel{"PlxFunnel.so",
+                            "{024B561D-E8FE-11D1-9BCD-00104B278B7B}",
+                            "PlxFunnel.PlxFunnelCtrl.1",
+                            "PlxFunnel Control",
+                            "{024B561A-E8FE-11D1-9BCD-00104B278B7B}",
+                            "{024B561B-E8FE-11D1-9BCD-00104B278B7B}",
+                            "PlxFunnel Property Page",
+                            "PlxFunnel ActiveX Control Module",
+                            "Orvo PLX Graph ActiveX Control Module",
+                            "PlxFunnelLib",
+                            "PlxFunnel.hlp",
+                            "_DPlxFunnel",
+                            "{024B561E-E8FE-11D1-9BCD-00104B278B7B}",
+                            "通用",
+                            "6.2.14.50",
+                            "Fernlake项目漏斗",
+                            false};
 
 using conformance::Key;
 
@@ -104,7 +154,8 @@ class ZoneModuleTest : public ::testing::TestWithParam<ZoneModule> {
     EXPECT_TRUE(r.KeyExists(cls + "\\Control"));
     EXPECT_EQ(r.GetValue(Key(std::string(m.progId) + "\\CLSID")), m.controlClsid);
 
-    const std::string page = Key(std::string("CLSID\\") + kPageClsid);
+    const std::string page = Key(std::string("CLSID\\") + m.pageClsid);
+    EXPECT_EQ(r.GetValue(page), m.pageTypeName);
     EXPECT_TRUE(r.GetValue(page + "\\InprocServer32").has_value());
     EXPECT_TRUE(r.KeyExists(Key(std::string("TypeLib\\") + m.typeLib + "\\1.0")));
     EXPECT_EQ(r.GetValue(Key(std::string("Interface\\") + m.dispatchIid + "\\TypeLib")), m.typeLib);
@@ -127,9 +178,11 @@ TEST_P(ZoneModuleTest, CarriesItsResources) {
   ASSERT_TRUE(r);
   EXPECT_EQ(r->strings.at(1), m.typeName);
   EXPECT_EQ(r->strings.at(2), m.pageTypeName);
-  EXPECT_EQ(r->strings.at(200), "General");
-  EXPECT_EQ(r->strings.at(40000), "FilterAndHideTB");
-  EXPECT_EQ(r->version.fileVersion, "7.1.6.84");
+  EXPECT_EQ(r->strings.at(200), m.pageCaption);
+  if (m.listZone) {
+    EXPECT_EQ(r->strings.at(40000), "FilterAndHideTB");
+  }
+  EXPECT_EQ(r->version.fileVersion, m.fileVersion);
   EXPECT_EQ(r->version.fileDescription, m.description);
   EXPECT_EQ(r->version.productName, m.description);
   ASSERT_TRUE(r->typeLib);
@@ -189,7 +242,7 @@ TEST_P(ZoneModuleTest, UnregisteringRemovesEverything) {
   Registry& r = Registry::Instance();
   EXPECT_FALSE(r.KeyExists(Key(std::string("CLSID\\") + m.controlClsid)));
   EXPECT_FALSE(r.KeyExists(Key(m.progId)));
-  EXPECT_FALSE(r.KeyExists(Key(std::string("CLSID\\") + kPageClsid)));
+  EXPECT_FALSE(r.KeyExists(Key(std::string("CLSID\\") + m.pageClsid)));
   EXPECT_FALSE(r.KeyExists(Key(std::string("TypeLib\\") + m.typeLib)));
   EXPECT_FALSE(r.KeyExists(Key(std::string("Interface\\") + m.dispatchIid)));
   EXPECT_FALSE(r.KeyExists(std::string(kHostZoneListKey) + "\\" + m.progId));
@@ -265,7 +318,7 @@ TEST_P(ZoneModuleTest, MayUnloadOnlyWhenNothingLives) {
   EXPECT_EQ(module.canUnloadNow(), S_OK);
 
   CLSID page;
-  ASSERT_EQ(CLSIDFromString(kPageClsid, &page), S_OK);
+  ASSERT_EQ(CLSIDFromString(m.pageClsid, &page), S_OK);
   ComPtr<IClassFactory> pageFactory;
   ASSERT_EQ(module.getClassObject(page, IClassFactory::iid, pageFactory.PutVoid()), S_OK);
   ComPtr<IPropertyPage> pageObject;
@@ -275,10 +328,27 @@ TEST_P(ZoneModuleTest, MayUnloadOnlyWhenNothingLives) {
   EXPECT_EQ(module.canUnloadNow(), S_OK);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, ZoneModuleTest, ::testing::Values(kKvrZone, kPlxZone),
+INSTANTIATE_TEST_SUITE_P(Modules, ZoneModuleTest,
+                         ::testing::Values(kKvrZone, kPlxZone, kKvrFunnel, kPlxFunnel),
                          [](const auto& info) {
-                           return std::string(info.param.file).substr(0, 7);
+                           const std::string file = info.param.file;
+                           return file.substr(0, file.find('.'));
                          });
+
+TEST_P(ZoneModuleTest, TheHostCreatesTheControlByProgIdThroughTheRegistry) {
+  const ZoneModule& m = GetParam();
+  Loaded module(m);
+  ASSERT_TRUE(module.Complete());
+  ASSERT_EQ(module.registerServer(), S_OK);
+  ComPtr<IDispatch> control;
+  ASSERT_EQ(CreateObjectByName(m.progId, IDispatch::iid, control.PutVoid()), S_OK);
+  DispatchDriver driver(control.Get());
+  DISPID id = DISPID_UNKNOWN;
+  ASSERT_EQ(driver.GetIdOfName("DescriptiveName", &id), S_OK);
+  Variant name;
+  ASSERT_EQ(driver.GetProperty(id, &name), S_OK);
+  EXPECT_EQ(name.Str(), m.descriptiveName);
+}
 
 TEST(ZoneModules, BothEditionsShareThePageAndEitherRemovesIt) {
   Registry::Instance().Clear();
@@ -288,29 +358,13 @@ TEST(ZoneModules, BothEditionsShareThePageAndEitherRemovesIt) {
   ASSERT_EQ(kvr.registerServer(), S_OK);
   ASSERT_EQ(plx.registerServer(), S_OK);
   Registry& r = Registry::Instance();
-  const std::string page = Key(std::string("CLSID\\") + kPageClsid);
+  const std::string page = Key(std::string("CLSID\\") + kZonePageClsid);
   ASSERT_TRUE(r.KeyExists(page));
   ASSERT_EQ(kvr.unregisterServer(), S_OK);
   EXPECT_FALSE(r.KeyExists(page));
   // The other edition's control stays.
   EXPECT_TRUE(r.KeyExists(Key(std::string("CLSID\\") + kPlxZone.controlClsid)));
   EXPECT_TRUE(r.KeyExists(Key(kPlxZone.progId)));
-  Registry::Instance().Clear();
-}
-
-TEST(ZoneModules, TheHostCreatesTheControlByProgIdThroughTheRegistry) {
-  Registry::Instance().Clear();
-  Loaded kvr(kKvrZone);
-  ASSERT_TRUE(kvr.Complete());
-  ASSERT_EQ(kvr.registerServer(), S_OK);
-  ComPtr<IDispatch> control;
-  ASSERT_EQ(CreateObjectByName(kKvrZone.progId, IDispatch::iid, control.PutVoid()), S_OK);
-  DispatchDriver driver(control.Get());
-  DISPID id = DISPID_UNKNOWN;
-  ASSERT_EQ(driver.GetIdOfName("DescriptiveName", &id), S_OK);
-  Variant name;
-  ASSERT_EQ(driver.GetProperty(id, &name), S_OK);
-  EXPECT_EQ(name.Str(), "My Opportunities");
   Registry::Instance().Clear();
 }
 
