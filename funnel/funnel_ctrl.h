@@ -108,7 +108,7 @@ class FUNNEL_CTRL_CLASS : public COleControl {
   DWORD GetControlFlags() override;
   void DoPropExchange(CPropExchange* px) override;
   void OnDraw(CDC* dc, const RECT& bounds, const RECT& invalid) override;
-  BOOL OnCmdMsg(UINT id, int code, void* extra) override;
+  BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
  protected:
   HRESULT DispatchGetIDsOfNames(const char** names, UINT count, DISPID* ids) override;

@@ -76,7 +76,7 @@ void FunnelCtrl::OnChartMouseDown(LONG button, LONG x, LONG y) {
   AppendMenu(menu, MF_STRING | (rotate_ ? MF_CHECKED : MF_UNCHECKED), funnel_res::kRotateCommand,
              text.c_str());
   POINT at{x, y};
-  chart_->ClientToScreen(&at);
+  ClientToScreen(chart_->GetSafeHwnd(), &at);
   TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, GetSafeHwnd(), nullptr);
   DestroyMenu(menu);
 }
@@ -121,11 +121,11 @@ void FunnelCtrl::OnSelectionChange(UINT listId) {
   StartRebuildTimer();
 }
 
-BOOL FunnelCtrl::OnCmdMsg(UINT id, int code, void* extra) {
+BOOL FunnelCtrl::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) {
   if (code == CN_UPDATE_COMMAND_UI && extra && !failure_ &&
       (id == funnel_res::kEnabledCommand || id == funnel_res::kRotateCommand)) {
     static_cast<CCmdUI*>(extra)->Enable(TRUE);
     return TRUE;
   }
-  return COleControl::OnCmdMsg(id, code, extra);
+  return COleControl::OnCmdMsg(id, code, extra, handlerInfo);
 }

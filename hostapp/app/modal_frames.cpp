@@ -222,6 +222,9 @@ std::string PickerFrame::GiveUp() {
 std::vector<std::string> PopupMenuFrame::Lines(const PopupMenuRequest& request) {
   std::vector<std::string> lines;
   AddMenuLines(request.items, "", &lines);
+  // Where it opened, in screen coordinates.
+  lines.push_back("menu at: " + std::to_string(request.position.x) + "," +
+                  std::to_string(request.position.y));
   return lines;
 }
 

@@ -94,7 +94,7 @@ class PopupMenuFrame : public ModalFrame {
 
   // The lines that show the menu: "menu: ID TEXT" per item (" checked",
   // " disabled" where so), "menu: -" per separator; a submenu's items
-  // follow its own line, indented by two blanks.
+  // follow its own line, indented by two blanks; then "menu at: X,Y".
   static std::vector<std::string> Lines(const PopupMenuRequest& request);
 
  private:

@@ -118,8 +118,6 @@ void CWnd::UpdateWindow() {
 
 BOOL CWnd::EnableWindow(BOOL enable) { return ::EnableWindow(hwnd_, enable); }
 
-BOOL CWnd::ClientToScreen(POINT* point) const { return ::ClientToScreen(hwnd_, point); }
-
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs) {
   if (!hwnd_) return 0;
   return ::SetTimer(hwnd_, id, elapseMs, nullptr);

@@ -63,7 +63,6 @@ class PLATFORM_API CWnd {
   void Invalidate(BOOL erase = TRUE);
   void UpdateWindow();
   BOOL EnableWindow(BOOL enable = TRUE);
-  BOOL ClientToScreen(POINT* point) const;
   UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs);
   BOOL KillTimer(UINT_PTR id);
   LRESULT SendMessage(UINT msg, WPARAM wp = 0, LPARAM lp = 0);
