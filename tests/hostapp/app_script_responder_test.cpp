@@ -247,6 +247,7 @@ TEST_F(ResponderFixture, APopupMenuIsPrintedAndTheNextMenuLineChoosesFromIt) {
             "menu: 12 Greyed disabled\n"
             "menu: More\n"
             "menu:   13 Inner\n"
+            "menu at: 0,0\n"
             "> menu 12\n"
             "error: the menu has no enabled item 12\n"
             "> answer ok\n"
@@ -260,6 +261,7 @@ TEST_F(ResponderFixture, APopupMenuIsPrintedAndTheNextMenuLineChoosesFromIt) {
             "menu: 12 Greyed disabled\n"
             "menu: More\n"
             "menu:   13 Inner\n"
+            "menu at: 0,0\n"
             "> menu none\n"
             "chosen 0\n");
 }
