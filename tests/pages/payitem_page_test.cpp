@@ -12,6 +12,7 @@
 #include "platform/tlx/host_registration.h"
 #include "platform/win/user_input.h"
 #include "tests/pages/pages_fixture.h"
+#include "tests/pages/scripted_recordset.h"
 
 MODULE_EXPORT HRESULT DllRegisterServer();
 
@@ -207,6 +208,38 @@ TEST_F(PayItemPageTest, OkKeepsTheDialogOpenWithABeepOnAValueThatCannotBeWritten
   EXPECT_EQ(Items(Record(2)).size(), std::size(cases));
 }
 
+TEST_F(PayItemPageTest, AWriteTheTableRefusesListsNothing) {
+  OpenContract(2);
+  struct Case {
+    const char* what;
+    std::string failSetField;
+    bool failUpdate;
+    bool reported;  // the framework tells the user and the command ends
+  };
+  const Case cases[] = {
+      // A refused value cancels the row's update; the host is told all the same.
+      {"a refused field", "Comment", false, false},
+      // An update that fails ends the command with the framework's message.
+      {"a failed update", "", true, true},
+  };
+  for (const Case& c : cases) {
+    RecordsetScript recordsets;
+    recordsets.failSetField = c.failSetField;
+    recordsets.failUpdate = c.failUpdate;
+    ScopedScriptedRecordsets scripted(&ctx_, &recordsets);
+    script_.Reset();
+    sent_.clear();
+    ExpectDialog(IDOK);
+    if (c.reported) script_.ExpectMessageBox("", IDOK);
+    Press(ctl::kNew);
+    EXPECT_TRUE(script_.Satisfied()) << c.what << "\n" << script_.Problems();
+    EXPECT_EQ(recordsets.Called("CancelUpdate"), !c.failUpdate) << c.what;
+    EXPECT_TRUE(Items(Record(2)).empty()) << c.what;
+    EXPECT_TRUE(Rows().empty()) << c.what;
+    EXPECT_EQ(Commands().size(), c.reported ? 0u : 1u) << c.what;
+  }
+}
+
 TEST_F(PayItemPageTest, CancellingWritesNothingButTellsTheHost) {
   OpenContract(1);
   const std::vector<std::string> before = Rows();
@@ -223,6 +256,8 @@ TEST_F(PayItemPageTest, CancellingWritesNothingButTellsTheHost) {
 }
 
 TEST_F(PayItemPageTest, ChangingKeepsTheCreationStampAndReplacesTheRow) {
+  // An amount without a value shows as "$0.00".
+  Execute("UPDATE KVR_PayItem_Data SET RealPaidAmount = NULL WHERE PayItemGUID = " + PayItem(2));
   OpenContract(1);
   List().SetIndex(1);
   now_ = Serial(2026, 6, 2, 8, 15);
@@ -234,7 +269,7 @@ TEST_F(PayItemPageTest, ChangingKeepsTheCreationStampAndReplacesTheRow) {
   ASSERT_TRUE(script_.Satisfied()) << script_.Problems();
   EXPECT_EQ(captions_, (std::vector<std::string>{"编辑收款记录"}));
   // Filled from the row: amounts as currency texts, a NULL date empty.
-  EXPECT_EQ(shown_, (std::vector<std::string>{"¥60,000.00", "2026/9/30", "¥0.00", "", "王 明",
+  EXPECT_EQ(shown_, (std::vector<std::string>{"¥60,000.00", "2026/9/30", "$0.00", "", "王 明",
                                               "张伟", "尾款"}));
   const StoredRow item = Items(Record(1))[1];
   EXPECT_EQ(item.Text("PayItemGUID"), PayItem(2));
