@@ -189,8 +189,10 @@ void CriteriaSession::PrintPickList(const std::string& field) {
     s_.Script().Print("picklist: none");
     return;
   }
-  for (SHORT i = 0; i < count; ++i)
-    s_.Script().Print("item " + std::to_string(i) + ": " + std::string(list[i], SysStringLen(list[i])));
+  for (SHORT i = 0; i < count; ++i) {
+    const std::string text(list[i], SysStringLen(list[i]));
+    s_.Script().Print("item " + std::to_string(i + 1) + ":" + (text.empty() ? "" : " " + text));
+  }
   s_.Script().Print("items: " + std::to_string(count));
 }
 
