@@ -50,6 +50,7 @@ bool CPayItemPage::RunDialog(int mode, PayItemTexts* item) {
 }
 
 void CPayItemPage::OnNewPayItem() {
+  if (!list_) return;
   PayItemTexts item;
   item.PlanPaidAmount = item.RealPaidAmount = item.InvoiceAmount = FormatCurrencyText("0.00");
   item.PlanPaidDate = item.RealPaidDate = item.InvoiceDate =
@@ -81,6 +82,7 @@ void CPayItemPage::OnNewPayItem() {
 }
 
 void CPayItemPage::OnEditPayItem() {
+  if (!list_) return;
   const int current = list_->GetCurrentRow();
   if (current < 0) return;
   const std::string guid = list_->GetString("PayItemGUID", current);
@@ -110,6 +112,7 @@ void CPayItemPage::OnEditPayItem() {
 }
 
 void CPayItemPage::OnDeletePayItem() {
+  if (!list_) return;
   const int current = list_->GetCurrentRow();
   if (current < 0) return;
   const std::string guid = list_->GetString("PayItemGUID", current);

@@ -110,6 +110,15 @@ TEST_F(PayItemPageTest, TheListShowsTheContractsItems) {
   EXPECT_EQ(list, (RECT{topLeft.left, topLeft.top, bottomRight.right, bottomRight.bottom}));
 }
 
+TEST_F(PayItemPageTest, WithoutItsDocumentThePageHasNoListAndItsButtonsDoNothing) {
+  CreatePage(pages_id::kPayItemPageClsid);
+  Activate();
+  EXPECT_EQ(PayPage().List(), nullptr);
+  for (UINT button : {ctl::kNew, ctl::kEdit, ctl::kDelete}) Press(button);
+  EXPECT_TRUE(script_.log().empty());
+  EXPECT_TRUE(Commands().empty());
+}
+
 TEST_F(PayItemPageTest, CreatingWritesEveryColumnInItsForm) {
   OpenContract(2);
   ExpectDialog(IDOK, [](HWND d) {
