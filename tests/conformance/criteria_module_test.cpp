@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/com/creation.h"
 #include "platform/com/ole.h"
@@ -26,6 +27,8 @@ struct CriteriaModule {
   const char* displayName;
   const char* pageCaption;
   SHORT fields;
+  // The page's labels in the dialog's order, ids 1084 and 1085 among them.
+  std::vector<std::string> labels;
 };
 
 const CriteriaModule kKvrCriteria{"KvrCriteria.so",
@@ -37,7 +40,10 @@ const CriteriaModule kKvrCriteria{"KvrCriteria.so",
                                   "KvrCriteria",
                                   "合同",
                                   "合同(&C)",
-                                  19};
+                                  19,
+                                  // The first date filters the creation date.
+                                  {"合同类型", "状态", "合同描述", "合同额 >=", "阶段", "销售代表",
+                                   "创建日期", "之后", "签约日期", "之前"}};
 const CriteriaModule kPlxCriteria{"PlxCriteria.so",
                                   "DAVO.SCOPPOR.40",
                                   "{1E9EA336-366C-11D0-A465-0000C00702D6}",
@@ -47,7 +53,9 @@ const CriteriaModule kPlxCriteria{"PlxCriteria.so",
                                   "PlxCriteria",
                                   "项目",
                                   "项目(&O)",
-                                  13};
+                                  13,
+                                  {"项目类型", "状态", "项目描述", "潜在额 >=", "阶段", "销售代表",
+                                   "日期 之后", "之前"}};
 
 const std::set<UINT> kPageControls = {1087, 1049, 1091, 1089, 1051, 1053, 1054, 1088,
                                       1093, 1090, 1000, 1029, 1084, 1085};
@@ -85,9 +93,13 @@ TEST_P(CriteriaModuleTest, CarriesItsStringsDialogAndTypeLibrary) {
   EXPECT_EQ(d.cx, 278);
   EXPECT_EQ(d.cy, 135);
   std::set<UINT> ids;
-  for (const DialogControlTemplate& c : d.controls)
+  std::vector<std::string> labels;
+  for (const DialogControlTemplate& c : d.controls) {
     if (c.id != 0xFFFF) ids.insert(c.id);
+    if (c.className == "STATIC") labels.push_back(c.text);
+  }
   EXPECT_EQ(ids, kPageControls);
+  EXPECT_EQ(labels, m.labels);
 }
 
 TEST_P(CriteriaModuleTest, RegistersObjectTypeLibraryAndPage) {
