@@ -217,3 +217,32 @@ TEST(StringArrayTest, GivesTextsThroughDispatch) {
 
 }  // namespace
 }  // namespace hostapp
+
+namespace hostapp {
+namespace {
+
+std::vector<std::string> Items(IStringArray* a) {
+  std::vector<std::string> items;
+  for (LONG i = 1;; ++i) {
+    BSTR text = nullptr;
+    if (FAILED(a->Item(i, &text))) break;
+    items.push_back(Bstr::Adopt(text).Str());
+  }
+  return items;
+}
+
+TEST(StringArrayTest, SortsByTheKeyBeforeTheLastBarStablyInCodePage936Order) {
+  ComPtr<IStringArray> a = CreateStringArray();
+  for (const char* s : {"执行|1", "洽谈|2", "签约|3", "洽谈|4", "a|b|5", "a|6", "|7"})
+    a->Append(Bstr(s).Get(), nullptr);
+  ASSERT_EQ(a->Sort(1, 0), S_OK);
+  // Pinyin order (qia, qian, zhi), not that of the UTF-8 bytes; equal keys
+  // keep their order; "a|b" is a key of its own.
+  EXPECT_EQ(Items(a.Get()), (std::vector<std::string>{"|7", "a|6", "a|b|5", "洽谈|2", "洽谈|4",
+                                                      "签约|3", "执行|1"}));
+  ASSERT_EQ(a->Sort(1, 1), S_OK);
+  EXPECT_EQ(Items(a.Get()).front(), "执行|1");
+}
+
+}  // namespace
+}  // namespace hostapp
