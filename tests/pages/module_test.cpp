@@ -12,10 +12,7 @@ MODULE_EXPORT HRESULT DllRegisterServer();
 namespace pages_test {
 namespace {
 
-// The module's identities.
-constexpr CLSID kRecordPageClsid = test_edition::kContract
-                                       ? MakeGuid("14A07640-5D3A-11D1-AF96-0000C05D020E")
-                                       : MakeGuid("14A07640-5D3A-11D1-AF96-0000C05D020D");
+// The module's type library.
 constexpr GUID kTypeLib = test_edition::kContract
                               ? MakeGuid("52C2F696-C3F6-11D1-AFBB-0000C05D020E")
                               : MakeGuid("52C2F696-C3F6-11D1-AFBB-0000C05D020D");

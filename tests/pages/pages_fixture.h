@@ -40,6 +40,11 @@ using test_host::ScopedRunningObject;
 
 inline constexpr LCID kChinese = 0x0804;
 
+// The record page's class.
+inline constexpr CLSID kRecordPageClsid = test_edition::kContract
+                                              ? MakeGuid("14A07640-5D3A-11D1-AF96-0000C05D020E")
+                                              : MakeGuid("14A07640-5D3A-11D1-AF96-0000C05D020D");
+
 inline std::string DemoGuid(const char* prefix, int n) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "{guid {%s-0000-4000-8000-%012d}}", prefix, n);
@@ -142,7 +147,7 @@ class PageTest : public ::testing::Test {
 
   // A new page through the module's class factory (the record page probes
   // the database).
-  void CreatePage(REFCLSID clsid = pages_id::kRecordPageClsid) {
+  void CreatePage(REFCLSID clsid = kRecordPageClsid) {
     ComPtr<IClassFactory> factory;
     ASSERT_EQ(DllGetClassObject(clsid, IClassFactory::iid, factory.PutVoid()), S_OK);
     ASSERT_EQ(factory->CreateInstance(nullptr, IPropertyPage::iid, page_.PutVoid()), S_OK);

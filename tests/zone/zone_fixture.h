@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "common/edition.h"
 #include "hostapp/db/contact_db.h"
 #include "hostapp/host_context.h"
 #include "platform/com/creation.h"
@@ -18,6 +17,7 @@
 #include "platform/win/message_loop.h"
 #include "platform/win/resources.h"
 #include "tests/common/fake_host_application.h"
+#include "tests/common/zone_texts.h"
 #include "zone/zone_ctrl.h"
 
 MODULE_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv);
@@ -89,7 +89,8 @@ class ZoneTest : public ::testing::Test {
   // A new control through the module's class factory, as the host makes one.
   static ComPtr<IDispatch> CreateControl() {
     ComPtr<IClassFactory> factory;
-    if (FAILED(DllGetClassObject(edition::kZoneCtrlClsid, IClassFactory::iid, factory.PutVoid())))
+    if (FAILED(DllGetClassObject(zone_texts::kUnderTest.controlClsid, IClassFactory::iid,
+                                 factory.PutVoid())))
       return nullptr;
     ComPtr<IDispatch> control;
     factory->CreateInstance(nullptr, IDispatch::iid, control.PutVoid());
