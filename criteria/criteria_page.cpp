@@ -81,6 +81,12 @@ ComPtr<ISCPickLists> CRITERIA_PAGE_CLASS::PickLists() const {
 // --- Data exchange -----------------------------------------------------------
 
 void CRITERIA_PAGE_CLASS::DoDataExchange(CDataExchange* dx) {
+  struct Exchanging {
+    bool& flag;
+    bool was;
+    explicit Exchanging(bool& f) : flag(f), was(f) { flag = true; }
+    ~Exchanging() { flag = was; }
+  } exchanging(exchanging_);
   const int noted[kBoxCount] = {index_[kTypeBox], index_[kStatusBox], index_[kPhaseBox]};
   DDX_Control(dx, kDescription, descriptionEdit_);
   DDX_Control(dx, kSalesRep, salesRepEdit_);
@@ -244,14 +250,14 @@ BOOL CRITERIA_PAGE_CLASS::OnCommand(WPARAM wp, LPARAM lp) {
       if (id == kSecondDate) lastTabControl = GetFocus();
     } else if (code == CBN_KILLFOCUS || code == EN_KILLFOCUS) {
       OnDateKillFocus(id);
-    } else if (code == CBN_EDITCHANGE || code == EN_CHANGE) {
+    } else if ((code == CBN_EDITCHANGE || code == EN_CHANGE) && !exchanging_) {
       SetModifiedFlag();
     }
     return FALSE;
   }
   // The bound texts mark the page modified as the user changes them.
   if ((id == kDescription || id == kRevenue) && code == EN_CHANGE) {
-    SetModifiedFlag();
+    if (!exchanging_) SetModifiedFlag();
     return FALSE;
   }
   if (id == kPickSalesRep && code == BN_CLICKED) {

@@ -67,5 +67,8 @@ class CRITERIA_PAGE_CLASS : public COlePropertyPage {
   int index_[kBoxCount] = {0, 0, 0};
   int filled_[kBoxCount] = {0, 0, 0};
   bool firstShow_ = false;
+  // While an exchange fills the controls, their change notices are not the
+  // user's and leave the page unmodified.
+  bool exchanging_ = false;
   std::string dateTemplate_;
 };

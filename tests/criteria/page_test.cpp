@@ -3,6 +3,7 @@
 // and what OK puts to the object, in which order.
 #include "criteria/criteria_resource_ids.h"
 #include "platform/com/ole.h"
+#include "platform/tlx/host_hooks.h"
 #include "platform/win/controls.h"
 #include "platform/win/scripted_responder.h"
 #include "platform/win/user_input.h"
@@ -153,6 +154,7 @@ TEST_F(PageTest, TheDateTemplateComesAndGoesAndIsNeverSaved) {
   EXPECT_EQ(TextOf(kSecondDate), "");
   SetFocus(Control(kDescription));
   EXPECT_EQ(TextOf(kSecondDate), "yyyy/M/d");
+  EXPECT_EQ(page_->IsPageDirty(), S_FALSE) << "the template is no change of the user's";
   // The template in another case is still the template.
   SetWindowText(Control(kFirstDate), " YYYY/m/D ");
   ASSERT_TRUE(UserTypeText(Control(kDescription), "x"));
@@ -202,6 +204,106 @@ TEST_F(PageTest, WithoutADatabaseTheBoxesKeepTheCurrentTextAndOneEmptyItem) {
   ASSERT_TRUE(UserClick(Control(kPickSalesRep)));
   EXPECT_EQ(script_.log().size(), 0u);
   EXPECT_EQ(TextOf(kSalesRep), "");
+}
+
+}  // namespace
+}  // namespace criteria_test
+
+namespace criteria_test {
+namespace {
+
+// A user database whose picker offers one key that its look-up does not
+// find; its display text of that key is "王五" unless it fails too.
+class UnknownUsers : public DispatchObject<UnknownUsers, IUserDatabase, IPickChoices> {
+ public:
+  static const DispatchTable<UnknownUsers>& Dispatch() {
+    static const DispatchTable<UnknownUsers> table{};
+    return table;
+  }
+  bool displayFails = false;
+  HRESULT GetDisplayText(BSTR, BSTR* text) override {
+    if (displayFails) return E_FAIL;
+    *text = SysAllocString("王五");
+    return S_OK;
+  }
+  HRESULT FindUser(BSTR, IUser** user) override {
+    *user = nullptr;
+    return E_INVALIDARG;
+  }
+  HRESULT GetPickChoiceCount(LONG* count) override { return *count = 1, S_OK; }
+  HRESULT GetPickChoice(LONG, BSTR* key, BSTR* text) override {
+    *key = SysAllocString("wangwu");
+    *text = SysAllocString("王五");
+    return S_OK;
+  }
+};
+
+class UsersWorkSpace : public DispatchObject<UsersWorkSpace, IWorkSpace> {
+ public:
+  static const DispatchTable<UsersWorkSpace>& Dispatch() {
+    static const DispatchTable<UsersWorkSpace> table{};
+    return table;
+  }
+  ComPtr<UnknownUsers> users = MakeCom<UnknownUsers>();
+  HRESULT GetCurrentUser(IUser** user) override { return *user = nullptr, E_NOTIMPL; }
+  HRESULT GetContactDatabase(IContactDatabase** db) override { return *db = nullptr, E_NOTIMPL; }
+  HRESULT GetUserDatabase(IUserDatabase** out) override {
+    *out = users.Get();
+    users->AddRef();
+    return S_OK;
+  }
+};
+
+// A contact database that only leads to that workspace.
+class UsersDatabase : public DispatchObject<UsersDatabase, IContactDatabase> {
+ public:
+  static const DispatchTable<UsersDatabase>& Dispatch() {
+    static const DispatchTable<UsersDatabase> table{};
+    return table;
+  }
+  ComPtr<UsersWorkSpace> workSpace = MakeCom<UsersWorkSpace>();
+  HRESULT GetDatabase(IHostDatabase** db) override { return *db = nullptr, E_NOTIMPL; }
+  HRESULT OpenResult(VARIANT, VARIANT, VARIANT, IHostContactResult** r) override {
+    return *r = nullptr, E_NOTIMPL;
+  }
+  HRESULT FindDocument(IHostQuery*, VARIANT, VARIANT, IHostContactResult** r) override {
+    return *r = nullptr, E_NOTIMPL;
+  }
+  HRESULT GetWorkSpace(IWorkSpace** out) override {
+    *out = workSpace.Get();
+    workSpace->AddRef();
+    return S_OK;
+  }
+  HRESULT GetUserDatabase(IUserDatabase** out) override { return *out = nullptr, E_NOTIMPL; }
+};
+
+TEST_F(PageTest, AUserTheLookUpDoesNotFindKeepsTheFormerRepOrTakesTheDisplayText) {
+  Create();
+  ComPtr<UsersDatabase> database = MakeCom<UsersDatabase>();
+  ASSERT_EQ(literals_->PutContactDatabase(database.Get()), S_OK);
+  OpenPage();
+  // None before: the user database's display text of the key.
+  script_.ExpectPicker("王五");
+  ASSERT_TRUE(UserClick(Control(kPickSalesRep)));
+  EXPECT_EQ(TextOf(kSalesRep), "王五");
+  // Now one is kept: it stays.
+  database->workSpace->users->displayFails = true;
+  script_.ExpectPicker("王五");
+  ASSERT_TRUE(UserClick(Control(kPickSalesRep)));
+  EXPECT_EQ(TextOf(kSalesRep), "王五");
+  EXPECT_TRUE(script_.Satisfied()) << script_.Problems();
+}
+
+TEST_F(PageTest, AFailingDisplayTextLeavesAnEmptyRepEmpty) {
+  Create();
+  ComPtr<UsersDatabase> database = MakeCom<UsersDatabase>();
+  database->workSpace->users->displayFails = true;
+  ASSERT_EQ(literals_->PutContactDatabase(database.Get()), S_OK);
+  OpenPage();
+  script_.ExpectPicker("王五");
+  ASSERT_TRUE(UserClick(Control(kPickSalesRep)));
+  EXPECT_EQ(TextOf(kSalesRep), "");
+  EXPECT_EQ(page_->IsPageDirty(), S_FALSE);
 }
 
 }  // namespace
