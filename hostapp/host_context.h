@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/host/host_interfaces.h"
 
@@ -22,6 +23,19 @@ struct ZoneWindowSpec {
   ComPtr<IDispatch> contactSet;
   ComPtr<IDispatch> contact;
   LONG flags = 0;
+};
+
+// The host's column chooser as the user sees it: the items offered (each
+// its caption and field) and, in and out, the offered items chosen, in
+// their order.
+struct ColumnOffer {
+  std::string caption;
+  std::string field;
+};
+struct ColumnChoice {
+  std::string title;
+  std::vector<ColumnOffer> offered;
+  std::vector<int> chosen;  // indexes into `offered`
 };
 
 struct HostContext {
@@ -48,6 +62,9 @@ struct HostContext {
       showZoneWindow;
   // Brings the named window to the front; false when it is gone.
   std::function<bool(const std::string& name)> reactivateZoneWindow;
+  // Shows the column chooser; true when the user confirmed a choice (then
+  // in `choice.chosen`). Unset: the host shows no chooser.
+  std::function<bool(ColumnChoice& choice)> chooseColumns;
 
   void Trace(const std::string& line) const {
     if (trace) trace(line);

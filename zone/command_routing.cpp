@@ -25,6 +25,9 @@ BOOL ZoneCtrl::OnCommand(WPARAM wp, LPARAM lp) {
     case kEditCodes:
       OnEditCodes();
       break;
+    case kSetColumns:
+      OnSetListColumns();
+      break;
     case kViewAll:
       OnViewAll();
       break;

@@ -129,6 +129,14 @@ class ZONE_CTRL_CLASS : public COleControl {
   // The quick-pick code sheet: only for a known user below level 2, and only
   // when the code table can be opened.
   void OnEditCodes();
+  // The column chooser: the list's columns picked from the list field
+  // catalogue, then a reload with them.
+  void OnSetListColumns();
+  // Adds one item to the chooser's collection; TRUE when it was added (a
+  // failure on the way is reported in a message box).
+  BOOL AddColumnItem(IHostColumnChooser* chooser, const std::string& caption,
+                     const std::string& name, SHORT width, BOOL rightAligned,
+                     const std::string& field, BOOL secondFlag);
   bool HoldsOwnRecordsWindow() const { return bool(ownRecordsWindow_); }
 
   // --- The control's state, as the other parts read it ---

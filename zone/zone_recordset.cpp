@@ -2,7 +2,7 @@
 
 #include "platform/com/creation.h"
 
-WritableRecordset::WritableRecordset(bool odbc, const std::string& databaseName) {
+WritableRecordset::WritableRecordset(bool odbc, const std::string& databaseName, bool readOnly) {
   created_ = CoCreateInstance(CLSID_HostRecordset, nullptr, CLSCTX_INPROC_SERVER,
                               IHostRecordset::iid, recordset_.PutVoid());
   if (SUCCEEDED(created_) && !recordset_) created_ = E_NOINTERFACE;
@@ -12,7 +12,7 @@ WritableRecordset::WritableRecordset(bool odbc, const std::string& databaseName)
   }
   recordset_->SetODBC(odbc ? VARIANT_TRUE : VARIANT_FALSE);
   recordset_->SetDatabase(Bstr(databaseName).Get());
-  recordset_->SetReadOnly(VARIANT_FALSE);
+  recordset_->SetReadOnly(readOnly ? VARIANT_TRUE : VARIANT_FALSE);
 }
 
 WritableRecordset::~WritableRecordset() {

@@ -8,7 +8,8 @@
 
 class WritableRecordset {
  public:
-  WritableRecordset(bool odbc, const std::string& databaseName);
+  // `readOnly` opens it for reading only (the list field catalogue).
+  WritableRecordset(bool odbc, const std::string& databaseName, bool readOnly = false);
   ~WritableRecordset();
   WritableRecordset(const WritableRecordset&) = delete;
   WritableRecordset& operator=(const WritableRecordset&) = delete;

@@ -34,6 +34,7 @@ HostSession::HostSession(std::ostream& out, std::string dataFolder, std::string 
   ctx_.reactivateZoneWindow = [this](const std::string& name) {
     return ReactivateZoneWindow(name);
   };
+  ctx_.chooseColumns = [this](ColumnChoice& choice) { return responder_.OnColumnChooser(choice); };
 }
 
 HostSession::~HostSession() { Shutdown(); }

@@ -1,5 +1,6 @@
 #include "hostapp/app/script_responder.h"
 
+#include "hostapp/app/column_chooser_frame.h"
 #include "hostapp/app/modal_frames.h"
 
 namespace hostapp {
@@ -33,6 +34,13 @@ int ScriptResponder::OnPicker(const PickerRequest& request) {
   PickerFrame frame(request, [this](const std::string& line) { script_.Print(line); });
   script_.RunModal(frame);
   return frame.Answer();
+}
+
+bool ScriptResponder::OnColumnChooser(ColumnChoice& choice) {
+  if (trace_) trace_("dialog: " + choice.title);
+  ColumnChooserFrame frame(choice, [this](const std::string& line) { script_.Print(line); });
+  script_.RunModal(frame);
+  return frame.Confirmed();
 }
 
 }  // namespace hostapp

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "hostapp/app/script_interpreter.h"
+#include "hostapp/host_context.h"
 #include "platform/win/modal.h"
 
 namespace hostapp {
@@ -25,6 +26,9 @@ class ScriptResponder : public ModalResponder {
   // Traced as "picker: CAPTION"; answered by `pick` and `answer` lines.
   int OnPicker(const PickerRequest& request) override;
   UINT OnPopupMenu(const PopupMenuRequest& request) override;
+  // The host's column chooser, traced as "dialog: TITLE"; answered by
+  // `show`, `pick N...` and `answer cancel`. True when confirmed.
+  bool OnColumnChooser(ColumnChoice& choice);
 
  private:
   ScriptInterpreter& script_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hostapp/host_context.h"
+#include "hostapp/objects/column_chooser.h"
 #include "hostapp/objects/host_objects.h"
 #include "platform/com/creation.h"
 #include "platform/com/registry.h"
@@ -72,6 +73,8 @@ void RegisterHostClassObjects(HostContext* ctx) {
   Register(CLSID_HostContact, [ctx] { return AsUnknown(CreateEmptyContact(ctx)); });
   Register(CLSID_QNameGenCtl, [ctx] { return AsUnknown(CreateQNameGen(ctx)); });
   Register(CLSID_HostZoneWindow, [ctx] { return AsUnknown(CreateHostZoneWindow(ctx)); });
+  Register(CLSID_HostColumnChooser, [ctx] { return AsUnknown(CreateHostColumnChooser(ctx)); });
+  Register(CLSID_HostColumnItem, [] { return AsUnknown(CreateHostColumnItem()); });
   RegisterProgId(kStringArrayProgId, CLSID_StringArray);
   RegisterProgId(kQNameGenProgId, CLSID_QNameGenCtl);
   Register(CLSID_OVRegisterCtl, [ctx] { return AsUnknown(CreateOVRegister(ctx)); });

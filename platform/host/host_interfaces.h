@@ -393,3 +393,46 @@ struct IHostZoneWindow : IDispatch {
   ~IHostZoneWindow() = default;
 };
 inline constexpr CLSID CLSID_HostZoneWindow = MakeGuid("C6EF649E-6A52-11D1-8F03-0000C0EB070D");
+
+// The host's column items and the collection of them that also shows the
+// host's column-chooser dialog. Items are counted from 1.
+struct IHostColumnItem : IDispatch {
+  static constexpr IID iid = MakeGuid("D0D06520-519C-11CF-AD9F-00AA002174F4");
+  using Base = IDispatch;
+  virtual HRESULT GetName(BSTR* name) = 0;
+  virtual HRESULT SetName(BSTR name) = 0;
+  virtual HRESULT GetField(BSTR* field) = 0;
+  virtual HRESULT SetField(BSTR field) = 0;
+  virtual HRESULT GetSecondFlag(SHORT* flag) = 0;
+  virtual HRESULT SetSecondFlag(SHORT flag) = 0;
+  virtual HRESULT GetCaption(BSTR* caption) = 0;
+  virtual HRESULT SetCaption(BSTR caption) = 0;
+  virtual HRESULT GetRightAligned(SHORT* right) = 0;
+  virtual HRESULT SetRightAligned(SHORT right) = 0;
+  virtual HRESULT GetWidth(SHORT* width) = 0;
+  virtual HRESULT SetWidth(SHORT width) = 0;
+
+ protected:
+  ~IHostColumnItem() = default;
+};
+inline constexpr CLSID CLSID_HostColumnItem = MakeGuid("D0D06521-519C-11CF-AD9F-00AA002174F4");
+
+struct IHostColumnChooser : IDispatch {
+  static constexpr IID iid = MakeGuid("42AECA10-54EC-11CF-AD9F-00AA002174F4");
+  using Base = IDispatch;
+  // The item at a 1-based index (a VARIANT short); E_INVALIDARG outside.
+  virtual HRESULT Item(VARIANT index, IDispatch** item) = 0;
+  // Appends the item (an object holding IHostColumnItem).
+  virtual HRESULT Add(VARIANT item, VARIANT key, VARIANT before, VARIANT after) = 0;
+  virtual HRESULT Clear() = 0;
+  virtual HRESULT Count(SHORT* count) = 0;
+  // Shows the chooser with this collection's items as the candidates and
+  // `chosen` as the columns chosen so far; on a confirmed choice `chosen`
+  // holds the chosen items in their order and `result` is 0.
+  virtual HRESULT Choose(IHostColumnChooser* chosen, BSTR title, IStringArray* dialogColumns,
+                         LONG reserved1, LONG reserved2, SHORT* result) = 0;
+
+ protected:
+  ~IHostColumnChooser() = default;
+};
+inline constexpr CLSID CLSID_HostColumnChooser = MakeGuid("42AECA11-54EC-11CF-AD9F-00AA002174F4");
