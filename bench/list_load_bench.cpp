@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_host.h"
 #include "bench/heap_meter.h"
 #include "common/edition.h"
 #include "hostapp/app/host_application.h"
@@ -45,120 +46,56 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A contact database of `count` contracts, all of one contact, in a folder of
-// its own that goes with it.
-class RecordDatabase {
+// A contact database of `count` contracts, all of one contact.
+std::unique_ptr<bench_host::Database> BuildDatabase(int count, std::string* error) {
+  return bench_host::Database::Build(
+      "list_load_bench_" + std::to_string(count),
+      [count](hostapp::ContactDb& db, std::string* why) {
+        const std::string contact =
+            std::string(
+                "INSERT INTO Contacts (ConGUID, Company, FirstName, LastName, EntityType, "
+                "OutlineLevel, OwnerGUID, Private) VALUES (") +
+            kContact + ", '华北电子有限公司', '明', '王', 0, 0, " + db.DefaultUserGuid() +
+            ", False)";
+        if (!db.Execute(contact, why)) return false;
+        // The rows are made by SQLite itself: amounts as numbers, dates as DATE
+        // serials, texts and GUIDs as the host stores them.
+        const std::string rows =
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(count) +
+            ") INSERT INTO KVR_Data (GUID, ContactGUID, UserGUID, ViewSecType, EditSecType, "
+            "ViewUserGUID, ViewGroupGUID, EditUserGUID, EditGroupGUID, Description, Phase, "
+            "Status, Revenue, ReceivedAmount, PurchaseCost, ProductType, ContractDate, Contact, "
+            "ContractNum) SELECT printf('{guid {D0000000-0000-4000-8000-%012d}}', i), '" +
+            std::string(kContact) + "', '" + db.DefaultUserGuid() +
+            "', 2, 2, ' ', ' ', ' ', ' ', '合同' || i, "
+            "CASE i % 3 WHEN 0 THEN '洽谈' WHEN 1 THEN '签约' ELSE '执行' END, '执行中', "
+            "1000 + i * 0.5, i % 1000, 250.25, '软件', 46000 + i % 365, '王 明', "
+            "printf('HT-%07d', i) FROM n";
+        return bench_host::ExecuteAll(db, {rows}, why);
+      },
+      error);
+}
+
+// The host around one zone, placed in a window of its own.
+class HostedListZone : public bench_host::Host {
  public:
-  static std::unique_ptr<RecordDatabase> Build(int count, std::string* error) {
-    auto built = std::unique_ptr<RecordDatabase>(new RecordDatabase);
-    built->folder_ = std::filesystem::temp_directory_path() /
-                     ("list_load_bench_" + std::to_string(getpid()) + "_" + std::to_string(count));
-    std::filesystem::remove_all(built->folder_);
-    std::filesystem::create_directories(built->folder_);
-    built->db_ =
-        hostapp::ContactDb::Create((built->folder_ / "contacts.db").string(), false, error);
-    if (!built->db_) return nullptr;
-    hostapp::ContactDb& db = *built->db_;
-    const std::string contact =
-        std::string(
-            "INSERT INTO Contacts (ConGUID, Company, FirstName, LastName, EntityType, "
-            "OutlineLevel, OwnerGUID, Private) VALUES (") +
-        kContact + ", '华北电子有限公司', '明', '王', 0, 0, " + db.DefaultUserGuid() + ", False)";
-    if (!db.Execute(contact, error)) return nullptr;
-    // The rows are made by SQLite itself: amounts as numbers, dates as DATE
-    // serials, texts and GUIDs as the host stores them.
-    const std::string rows =
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-        std::to_string(count) +
-        ") INSERT INTO KVR_Data (GUID, ContactGUID, UserGUID, ViewSecType, EditSecType, "
-        "ViewUserGUID, ViewGroupGUID, EditUserGUID, EditGroupGUID, Description, Phase, Status, "
-        "Revenue, ReceivedAmount, PurchaseCost, ProductType, ContractDate, Contact, ContractNum) "
-        "SELECT printf('{guid {D0000000-0000-4000-8000-%012d}}', i), '" +
-        std::string(kContact) + "', '" + db.DefaultUserGuid() +
-        "', 2, 2, ' ', ' ', ' ', ' ', '合同' || i, "
-        "CASE i % 3 WHEN 0 THEN '洽谈' WHEN 1 THEN '签约' ELSE '执行' END, '执行中', "
-        "1000 + i * 0.5, i % 1000, 250.25, '软件', 46000 + i % 365, '王 明', "
-        "printf('HT-%07d', i) FROM n";
-    std::string sqlError;
-    if (!db.ExecuteNative("BEGIN", &sqlError) || !db.ExecuteNative(rows, &sqlError) ||
-        !db.ExecuteNative("COMMIT", &sqlError)) {
-      *error = sqlError;
-      return nullptr;
-    }
-    return built;
-  }
-
-  ~RecordDatabase() {
-    db_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-
-  hostapp::ContactDb& Db() { return *db_; }
-
- private:
-  RecordDatabase() = default;
-  std::filesystem::path folder_;
-  std::unique_ptr<hostapp::ContactDb> db_;
-};
-
-// The host around one zone: its objects over the database, its application
-// object in the running-object table, the zone placed in a window of its own.
-class HostedListZone : public hostapp::HostApplicationServices {
- public:
-  explicit HostedListZone(hostapp::ContactDb* db) {
-    ResetClock();
-    ClearMessageQueue();
-    Registry::Instance().Clear();
-    RunningObjectTable::Instance().Clear();
-    ctx_.db = db;
-    ctx_.currentUserGuid = db->DefaultUserGuid();
-    // The zone's SQL text, kept for the bare read.
-    ctx_.trace = [this](const std::string& line) {
-      if (line.rfind("sql: ", 0) == 0) lastSql_ = line.substr(5);
-    };
-    hostapp::RegisterHostClassObjects(&ctx_);
-    app_ = MakeCom<hostapp::HostApplication>(this);
-    RunningObjectTable::Instance().Register(kHostApplicationDisplayName,
-                                            static_cast<IDispatch*>(app_.Get()), &rotCookie_);
-    frame_ = CreateWindowEx(
-        0, "BenchZone", "", WS_VISIBLE, 0, 0, ZoneCtrl::kPreferredWidth, ZoneCtrl::kPreferredHeight,
-        nullptr, 0,
-        [](HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProc(w, m, wp, lp); });
-  }
-
-  ~HostedListZone() override {
-    if (control_) {
-      if (auto ole = QueryAs<IOleObject>(control_.Get())) ole->Close(0);
-      control_.Reset();
-    }
-    if (IsWindow(frame_)) DestroyWindow(frame_);
-    RunningObjectTable::Instance().Revoke(rotCookie_);
-    app_->Disconnect();
-    app_.Reset();
-    hostapp::RevokeHostClassObjects();
-    ResetClock();
-  }
+  explicit HostedListZone(hostapp::ContactDb* db)
+      : Host(db, ZoneCtrl::kPreferredWidth, ZoneCtrl::kPreferredHeight) {}
 
   // Creates the control through its class factory, hands it the host's
   // objects, activates it in the window, shows all records and puts the
   // contact, which starts the first loading's timer.
   bool Place() {
-    ComPtr<IClassFactory> factory;
-    if (FAILED(DllGetClassObject(edition::kZoneCtrlClsid, IClassFactory::iid, factory.PutVoid())) ||
-        FAILED(factory->CreateInstance(nullptr, IDispatch::iid, control_.PutVoid())))
-      return false;
+    if (!Create(&DllGetClassObject, edition::kZoneCtrlClsid)) return false;
     // An empty init string: the zone's default columns.
-    if (FAILED(Put("WorkSpace", hostapp::CreateWorkSpace(&ctx_).Get())) ||
-        FAILED(Put("ContactSet", hostapp::CreateContactSet(&ctx_).Get())) ||
+    if (FAILED(Put("WorkSpace", hostapp::CreateWorkSpace(Context()).Get())) ||
+        FAILED(Put("ContactSet", hostapp::CreateContactSet(Context()).Get())) ||
         FAILED(PutValue("InitString", Variant(std::string()))))
       return false;
-    RECT rect{0, 0, ZoneCtrl::kPreferredWidth, ZoneCtrl::kPreferredHeight};
-    if (FAILED(
-            QueryAs<IOleObject>(control_.Get())->DoVerb(OLEIVERB_INPLACEACTIVATE, frame_, &rect)))
-      return false;
+    if (!Activate(ZoneCtrl::kPreferredWidth, ZoneCtrl::kPreferredHeight)) return false;
     Ctrl().OnViewAll();
-    return SUCCEEDED(Put("Contact", hostapp::LoadContact(&ctx_, kContact).Get()));
+    return SUCCEEDED(Put("Contact", hostapp::LoadContact(Context(), kContact).Get()));
   }
 
   // Lets the pending reload timer fire: one whole loading.
@@ -169,24 +106,13 @@ class HostedListZone : public hostapp::HostApplicationServices {
     if (Ctrl().List()) Ctrl().List()->ClearList();
   }
   int ListedRows() const { return Ctrl().List() ? Ctrl().List()->GetRowCount() : -1; }
-  const std::string& LastSql() const { return lastSql_; }
-
-  // HostApplicationServices.
-  void Trace(const std::string&) override {}
-  BOOL RelayCommand(const std::string&, const std::string&) override { return FALSE; }
-  ComPtr<IContactDatabase> CurrentContactDatabase() override {
-    return hostapp::CreateContactDatabase(&ctx_);
-  }
-  BOOL SelectContact(const std::string&) override { return FALSE; }
-  BOOL EditDocument(const std::string&) override { return FALSE; }
-  std::string AddDocument(const std::string&) override { return {}; }
 
  private:
   ZoneCtrl& Ctrl() const {
-    return *static_cast<ZoneCtrl*>(static_cast<COleControl*>(control_.Get()));
+    return *static_cast<ZoneCtrl*>(static_cast<COleControl*>(Control()));
   }
   HRESULT PutValue(const char* name, const Variant& value) {
-    DispatchDriver driver(control_.Get());
+    DispatchDriver driver(Control());
     DISPID id = DISPID_UNKNOWN;
     if (FAILED(driver.GetIdOfName(name, &id))) return E_FAIL;
     return driver.PutProperty(id, value);
@@ -194,13 +120,6 @@ class HostedListZone : public hostapp::HostApplicationServices {
   HRESULT Put(const char* name, IUnknown* object) {
     return PutValue(name, Variant(QueryAs<IDispatch>(object).Get()));
   }
-
-  hostapp::HostContext ctx_;
-  ComPtr<hostapp::HostApplication> app_;
-  DWORD rotCookie_ = 0;
-  HWND frame_ = nullptr;
-  ComPtr<IDispatch> control_;
-  std::string lastSql_;
 };
 
 // The same SQL, translated as the host translates it, read row by row with
@@ -232,17 +151,17 @@ int64_t BareRead(sqlite3* db, const std::string& sqliteSql, size_t* bytes) {
   return rows;
 }
 
-RecordDatabase* DatabaseOf(int count, std::string* error) {
-  static std::map<int, std::unique_ptr<RecordDatabase>> built;
+bench_host::Database* DatabaseOf(int count, std::string* error) {
+  static std::map<int, std::unique_ptr<bench_host::Database>> built;
   auto& db = built[count];
-  if (!db) db = RecordDatabase::Build(count, error);
+  if (!db) db = BuildDatabase(count, error);
   return db.get();
 }
 
 void BM_ListLoad(benchmark::State& state) {
   const int count = int(state.range(0));
   std::string error;
-  RecordDatabase* records = DatabaseOf(count, &error);
+  bench_host::Database* records = DatabaseOf(count, &error);
   if (!records) {
     state.SkipWithError(("building the database failed: " + error).c_str());
     return;

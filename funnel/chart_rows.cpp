@@ -2,9 +2,8 @@
 // group key, "|" and the amount, appended to the host's string array. A
 // record that an earlier query of the build gave is not read again, so that
 // a roll-up that meets a contact twice counts its records once.
-#include <set>
+#include <vector>
 
-#include "common/host_queries.h"
 #include "common/sql_literal.h"
 #include "funnel/chart_words.h"
 #include "funnel/funnel_ctrl.h"
@@ -36,6 +35,16 @@ std::string ValueText(const Variant& value) {
     return date.Format("%Y/%m");
   }
   return text;
+}
+
+Variant FieldOf(IHostContactResult* result, const Bstr& field) {
+  VARIANT value;
+  VariantInit(&value);
+  if (FAILED(result->GetField(field.Get(), &value))) {
+    VariantClear(&value);
+    return Variant();
+  }
+  return Variant::Adopt(&value);
 }
 
 Variant FieldOf(IHostRecordset* records, const char* field) {
@@ -83,20 +92,25 @@ void FunnelCtrl::CollectChartRows(IHostContactResult* result, IStringArray* rows
   const std::string amountColumn = AmountColumn();
   const bool payItems = ChartsPayItems();
   // Records of this query: all its rows count; those of earlier queries
-  // of the build do not count again.
-  std::set<std::string> seenHere;
+  // of the build do not count again. Only a build with a roll-up to follow
+  // keeps them.
+  std::vector<std::string> seenHere;
+  // The field names once for all rows.
+  const Bstr guidName(kGuidField);
+  const Bstr keyName(keyColumn);
+  const Bstr amountName(amountColumn);
   while (true) {
     VARIANT_BOOL end = VARIANT_TRUE;
     if (FAILED(result->GetEnd(&end)) || end != VARIANT_FALSE) break;
     if (cancelled_ || EscapePressed()) break;
-    const std::string guid = ValueText(ResultField(result, kGuidField));
-    if (!recordsSeen_.count(guid)) {
-      seenHere.insert(guid);
-      const std::string key = keyColumn.empty() ? "" : ValueText(ResultField(result, keyColumn.c_str()));
+    const std::string guid = ValueText(FieldOf(result, guidName));
+    if (recordsSeen_.empty() || !recordsSeen_.count(guid)) {
+      if (keepRecordsSeen_) seenHere.push_back(guid);
+      const std::string key = keyColumn.empty() ? "" : ValueText(FieldOf(result, keyName));
       if (payItems)
         CollectPayItems(guid, rows);
       else
-        AppendRow(rows, key, ValueText(ResultField(result, amountColumn.c_str())));
+        AppendRow(rows, key, ValueText(FieldOf(result, amountName)));
     }
     if (FAILED(result->MoveNext())) break;
   }

@@ -137,8 +137,12 @@ void FunnelCtrl::BuildChart() {
     failure_ = true;
     ShowTableMissing();
   } else {
+    // The records are remembered only where a roll-up may meet them again.
+    SHORT kind = 0;
+    keepRecordsSeen_ = !mine_ && !allContacts_ && rollUp_ && contact_ &&
+                       SUCCEEDED(contact_->GetKind(&kind)) && kind == kCompanyKind;
     CollectChartRows(scope.result.Get(), scope.rows.Get());
-    if (!mine_ && !allContacts_ && rollUp_) RollUpCurrentCompany(select, scope.rows.Get());
+    if (keepRecordsSeen_) RollUpCurrentCompany(select, scope.rows.Get());
   }
   ChartPoints(scope.rows.Get());
 }

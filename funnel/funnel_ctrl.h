@@ -9,6 +9,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <unordered_set>
 
 #include "common/edition.h"
 #include "common/host_binding.h"
@@ -209,7 +210,8 @@ class FUNNEL_CTRL_CLASS : public COleControl {
 
   // One build's memory: the records read so far (so that a record a roll-up
   // meets again counts once) and the companies walked.
-  std::set<std::string> recordsSeen_;
+  std::unordered_set<std::string> recordsSeen_;
+  bool keepRecordsSeen_ = false;
   std::set<std::string> companiesWalked_;
 };
 

@@ -2,6 +2,7 @@
 #include "hostapp/objects/string_array.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <new>
 
 #include "hostapp/objects/dispatch_util.h"
@@ -65,13 +66,17 @@ HRESULT StringArray::Sort(SHORT byKey, SHORT descending) {
   // strings do.
   std::vector<std::pair<std::string, size_t>> keys;
   keys.reserve(items_.size());
+  // Items share few keys (a chart's phases or months): each converted once.
+  std::unordered_map<std::string_view, std::string> converted;
   for (size_t i = 0; i < items_.size(); ++i) {
     std::string_view text = items_[i];
     if (byKey) {
       const size_t last = text.rfind(delimiter_);
       if (last != std::string_view::npos) text = text.substr(0, last);
     }
-    keys.emplace_back(AnsiSortKey(text), i);
+    auto found = converted.find(text);
+    if (found == converted.end()) found = converted.emplace(text, AnsiSortKey(text)).first;
+    keys.emplace_back(found->second, i);
   }
   std::stable_sort(keys.begin(), keys.end(), [descending](const auto& a, const auto& b) {
     return descending ? b.first < a.first : a.first < b.first;
