@@ -10,6 +10,10 @@ inline constexpr UINT kAppNameFormat = 1;        // "%s", filled with the produc
 inline constexpr UINT kRecordPageTypeName = 2;   // the record page's type name
 inline constexpr UINT kRecordPageCaption = 500;  // the record page's tab
 inline constexpr UINT kStatusActive = 512;       // a new record's status
+inline constexpr UINT kRecordNotSaved = 530;     // a save failed
+inline constexpr UINT kFieldNotStorable = 531;   // "%s": the column whose value cannot be stored
+inline constexpr UINT kRowNotWritten = 532;      // "%s": the record set's error code
+inline constexpr UINT kInvalidInput = 57708;     // an amount that is none
 
 // The record page's dialog.
 inline constexpr UINT kRecordPageTemplate = 7080;

@@ -1,5 +1,6 @@
 #include "pages/payitem_dialog.h"
 
+#include "pages/display_names.h"
 #include "pages/page_resource_ids.h"
 #include "platform/com/creation.h"
 #include "platform/tlx/pickers.h"
@@ -10,18 +11,6 @@ namespace {
 using namespace payitem_dlg_ctl;
 
 constexpr UINT kStandardBeep = 0xFFFFFFFF;
-
-// The host's display names may carry "~|~" between their parts.
-std::string WithoutPartMarks(std::string text) {
-  for (size_t at = text.find("~|~"); at != std::string::npos; at = text.find("~|~", at))
-    text.erase(at, 3);
-  return text;
-}
-
-std::string TrimRight(std::string text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
-  return text;
-}
 
 }  // namespace
 
@@ -110,24 +99,6 @@ void CZDKvrPayItemDLG::OnPickSalesRep() {
   // What the user typed so far stays when the picked name is shown.
   UpdateData(TRUE);
   TLX_SelectUserOrContact(kPickUsers, users.Get(), 0, collection.Get(), 0, 0, 1, 0, 0);
-  VARIANT entry;
-  VariantInit(&entry);
-  const HRESULT found = collection->Item(Variant(SHORT(1)), &entry);
-  const Variant picked = Variant::Adopt(&entry);
-  std::string key;
-  if (FAILED(found) || !picked.ToString(&key)) return;
-  item.EmployeeGUID = key;
-  ComPtr<IUser> user;
-  if (SUCCEEDED(TLX_GetUser(users.Get(), key, user.Put(), 1)) && user) {
-    Bstr name;
-    if (SUCCEEDED(user->GetDisplayName(name.Put()))) item.Employee = WithoutPartMarks(name.Str());
-  }
-  item.Employee = TrimRight(item.Employee);
-  if (item.Employee.empty()) {
-    Bstr keyText(key);
-    Bstr text;
-    if (SUCCEEDED(users->GetDisplayText(keyText.Get(), text.Put())))
-      item.Employee = WithoutPartMarks(text.Str());
-  }
+  if (!PickedUser(users.Get(), collection.Get(), &item.EmployeeGUID, &item.Employee)) return;
   UpdateData(FALSE);
 }

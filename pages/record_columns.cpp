@@ -2,12 +2,11 @@
 
 #include "common/currency_text.h"
 #include "common/record_values.h"
-#include "platform/mfc/exceptions.h"
 
 namespace record_columns {
 namespace {
 
-[[noreturn]] void NotOfColumn() { ThrowOleException(DISP_E_TYPEMISMATCH); }
+[[noreturn]] void NotOfColumn(const char* column) { throw ColumnValueError(column); }
 
 }  // namespace
 
@@ -22,7 +21,7 @@ void ReadAmount(RecordRow& row, const char* column, std::string* field) {
   if (value.IsNull()) {
     *field = ZeroAmountText();
   } else if (!record_values::ReadAmount(value, field)) {
-    NotOfColumn();
+    NotOfColumn(column);
   }
 }
 
@@ -31,7 +30,7 @@ void ReadStamp(RecordRow& row, const char* column, std::string* field) {
   if (value.IsNull()) {
     field->clear();
   } else if (!record_values::ReadStamp(value, field)) {
-    NotOfColumn();
+    NotOfColumn(column);
   }
 }
 
@@ -48,7 +47,7 @@ void ReadRollupFlag(RecordRow& row, const char* column, int* field) {
   if (value.IsNull()) {
     *field = 0;
   } else if (!record_values::ReadRollupFlag(value, field)) {
-    NotOfColumn();
+    NotOfColumn(column);
   }
 }
 
@@ -57,7 +56,7 @@ void ReadSecurityType(RecordRow& row, const char* column, int* field) {
   if (value.IsNull()) {
     *field = 0;
   } else if (!record_values::ReadSecurityType(value, field)) {
-    NotOfColumn();
+    NotOfColumn(column);
   }
 }
 
@@ -66,7 +65,7 @@ void ReadProbWin(RecordRow& row, const char* column, std::string* field) {
   if (value.IsNull()) {
     *field = record_values::kFullProbability;
   } else if (!record_values::ReadProbWin(value, field)) {
-    NotOfColumn();
+    NotOfColumn(column);
   }
 }
 
@@ -77,25 +76,25 @@ void WriteText(RecordRow& row, const char* column, std::string* field) {
 
 void WriteAmount(RecordRow& row, const char* column, const std::string& field) {
   Variant value;
-  if (!record_values::WriteAmount(field, &value)) NotOfColumn();
+  if (!record_values::WriteAmount(field, &value)) NotOfColumn(column);
   row.Set(column, value);
 }
 
 void WriteRecordDate(RecordRow& row, const char* column, const std::string& field) {
   Variant value;
-  if (!record_values::WriteRecordDate(field, &value)) NotOfColumn();
+  if (!record_values::WriteRecordDate(field, &value)) NotOfColumn(column);
   row.Set(column, value);
 }
 
 void WriteStamp(RecordRow& row, const char* column, const std::string& field) {
   Variant value;
-  if (!record_values::WriteStamp(field, &value)) NotOfColumn();
+  if (!record_values::WriteStamp(field, &value)) NotOfColumn(column);
   row.Set(column, value);
 }
 
 void WriteProbWin(RecordRow& row, const char* column, const std::string& field) {
   Variant value;
-  if (!record_values::WriteProbWin(field, &value)) NotOfColumn();
+  if (!record_values::WriteProbWin(field, &value)) NotOfColumn(column);
   row.Set(column, value);
 }
 

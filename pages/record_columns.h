@@ -9,10 +9,23 @@
 #include <string>
 
 #include "pages/record_table.h"
+#include "platform/mfc/exceptions.h"
 
 namespace record_columns {
 
 using record_table::RecordRow;
+
+// A block text the column cannot take, or a stored value that is not of the
+// column: an OLE type mismatch that names the column.
+class ColumnValueError : public COleException {
+ public:
+  explicit ColumnValueError(std::string column)
+      : COleException(DISP_E_TYPEMISMATCH), column_(std::move(column)) {}
+  const std::string& Column() const { return column_; }
+
+ private:
+  std::string column_;
+};
 
 // The text a new record's amounts start with: the currency text of 0.
 std::string ZeroAmountText();

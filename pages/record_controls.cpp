@@ -103,6 +103,12 @@ constexpr std::array kControlFields = {
 }  // namespace
 
 void RECORD_PAGE_CLASS::ExchangeControls(CDataExchange* dx) {
+  // The date combos are the platform's date boxes before their texts move.
+  DDX_Control(dx, int(kCloseDate), closeDateBox_);
+  DDX_Control(dx, int(kActualCloseDate), actualCloseDateBox_);
+#if defined(EDITION_KVR)
+  DDX_Control(dx, int(kContractDate), contractDateBox_);
+#endif
   for (const ControlField& control : kControlFields) {
     const int id = int(control.id);
     switch (control.kind) {

@@ -41,7 +41,9 @@ RECORD_PAGE_CLASS::RECORD_PAGE_CLASS()
   FindContactDatabase();
 }
 
-RECORD_PAGE_CLASS::~RECORD_PAGE_CLASS() = default;
+RECORD_PAGE_CLASS::~RECORD_PAGE_CLASS() {
+  if (titleFont_) DeleteObject(titleFont_);
+}
 
 BOOL RECORD_PAGE_CLASS::GetClassID(CLSID* clsid) {
   if (!clsid) return FALSE;
@@ -90,8 +92,15 @@ void RECORD_PAGE_CLASS::DoDataExchange(CDataExchange* dx) {
         LoadRecord(document.Get());
       } else if (data_.loadPending == 0) {
         // A block whose load never completed holds no record: writing it
-        // would blank the row's columns.
-        SaveRecord(document.Get());
+        // would blank the row's columns. A save that fails fails the apply:
+        // the user is told, and the sheet keeps what was typed.
+        try {
+          SaveRecord(document.Get());
+        } catch (const CException& e) {
+          data_.skipOnce = 0;
+          ReportSaveFailure(SaveFailureReason(e));
+          dx->Fail();
+        }
       }
     }
   }

@@ -1,15 +1,21 @@
 // The record page's save: the block written to the record's row (added when
 // the table has none), at every exchange that takes the controls into the
 // data.
+#include <cstdio>
+
 #include "common/record_values.h"
 #include "pages/host_calls.h"
+#include "pages/page_resource_ids.h"
+#include "pages/product_caption.h"
 #include "pages/record_columns.h"
 #include "pages/record_page.h"
 #include "pages/wait_cursor.h"
 #include "platform/mfc/exceptions.h"
+#include "platform/mfc/module_state.h"
 #include "platform/tlx/current_time.h"
 #include "platform/tlx/page_commands.h"
 #include "platform/tlx/record_update.h"
+#include "platform/win/modal.h"
 
 namespace {
 
@@ -168,9 +174,31 @@ void RECORD_PAGE_CLASS::SaveRecord(IContactDocument* document) {
   try {
     WriteColumns(d, row, document);
   } catch (const CException&) {
+    // Nothing of the edit reaches the row; the caller tells the user why.
     row.CancelUpdate();
-    return;
+    throw;
   }
   // A refused update is an apply that failed, not one that succeeded.
   row.Update();
+}
+
+void RECORD_PAGE_CLASS::ReportSaveFailure(const std::string& why) {
+  const std::string text = LoadModuleString(pages_res::kRecordNotSaved) + "\n" + why;
+  MessageBox(GetSafeHwnd(), text.c_str(), ProductCaption().c_str(),
+             MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+}
+
+std::string SaveFailureReason(const CException& e) {
+  if (const auto* column = dynamic_cast<const record_columns::ColumnValueError*>(&e)) {
+    std::string text = LoadModuleString(pages_res::kFieldNotStorable);
+    const size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, column->Column());
+    return text;
+  }
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08X", unsigned(e.Code()));
+  std::string text = LoadModuleString(pages_res::kRowNotWritten);
+  const size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, code);
+  return text;
 }

@@ -47,12 +47,19 @@ bool ReadUser(HostContext* ctx, const std::string& guid, UserRecord* out) {
   return true;
 }
 
-std::string WorkSpace::CurrentUserLiteral() const {
+namespace {
+
+// The current user's GUID as a Jet literal; empty when there is none.
+std::string CurrentUserLiteralOf(HostContext* ctx) {
   std::string literal;
-  const std::string& guid = ctx_->currentUserGuid.empty() && ctx_->db ? ctx_->db->DefaultUserGuid()
-                                                                      : ctx_->currentUserGuid;
+  const std::string guid =
+      ctx->currentUserGuid.empty() && ctx->db ? ctx->db->DefaultUserGuid() : ctx->currentUserGuid;
   return NormalizeGuidLiteral(guid, &literal) ? literal : "";
 }
+
+}  // namespace
+
+std::string WorkSpace::CurrentUserLiteral() const { return CurrentUserLiteralOf(ctx_); }
 
 HRESULT WorkSpace::GetCurrentUser(IUser** user) {
   if (!user) return E_POINTER;
@@ -126,6 +133,15 @@ HRESULT UserDatabase::GetPickChoice(LONG index, BSTR* key, BSTR* text) {
 
 HRESULT UserDatabase::GetPickChoiceName(LONG index, BSTR* name) {
   return choices_.Name(ctx_, ReadUserChoices, index, name);
+}
+
+HRESULT UserDatabase::GrantOperation(LONG, LONG, BSTR, VARIANT_BOOL* granted) {
+  if (!granted) return E_POINTER;
+  *granted = VARIANT_FALSE;
+  UserRecord record;
+  if (!ReadUser(ctx_, CurrentUserLiteralOf(ctx_), &record)) return E_FAIL;
+  *granted = record.level <= kHighestRightsLevel ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
 }
 
 HRESULT UserDatabase::FindUser(BSTR userGuid, IUser** user) {

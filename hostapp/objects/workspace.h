@@ -53,6 +53,9 @@ class User : public DispatchObject<User, IUser> {
   UserRecord r_;
 };
 
+// The highest user level that holds every operation's right.
+inline constexpr SHORT kHighestRightsLevel = 1;
+
 class UserDatabase : public DispatchObject<UserDatabase, IUserDatabase, IPickChoices> {
  public:
   explicit UserDatabase(HostContext* ctx) : ctx_(ctx) {}
@@ -60,6 +63,9 @@ class UserDatabase : public DispatchObject<UserDatabase, IUserDatabase, IPickCho
 
   HRESULT GetDisplayText(BSTR userGuid, BSTR* text) override;
   HRESULT FindUser(BSTR userGuid, IUser** user) override;
+  // The stand-in host's rights: users of level 0 (administrators) and 1
+  // (managers) hold every operation's right, the others none.
+  HRESULT GrantOperation(LONG group, LONG operation, BSTR name, VARIANT_BOOL* granted) override;
   // The user picker's entries: every user, by display name.
   HRESULT GetPickChoiceCount(LONG* count) override;
   HRESULT GetPickChoice(LONG index, BSTR* key, BSTR* text) override;

@@ -198,6 +198,14 @@ struct IUserDatabase : IDispatch {
   using Base = IDispatch;
   virtual HRESULT GetDisplayText(BSTR userGuid, BSTR* text) = 0;
   virtual HRESULT FindUser(BSTR userGuid, IUser** user) = 0;
+  // Whether the current user holds the right `name` (operation `operation`
+  // of group `group`). Not abstract, so that stand-ins without rights need
+  // not answer it; a failure grants nothing.
+  virtual HRESULT GrantOperation(LONG /*group*/, LONG /*operation*/, BSTR /*name*/,
+                                 VARIANT_BOOL* granted) {
+    if (granted) *granted = VARIANT_FALSE;
+    return E_NOTIMPL;
+  }
 
  protected:
   ~IUserDatabase() = default;

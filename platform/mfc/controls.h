@@ -30,6 +30,11 @@ class PLATFORM_API CComboBox : public CWnd {
     return int(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
   }
   int DeleteString(int index) { return int(SendMessage(CB_DELETESTRING, WPARAM(index))); }
+  // The first item whose whole text is `text` (letter case aside); CB_ERR
+  // for none.
+  int FindStringExact(const std::string& text) {
+    return int(SendMessage(CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(text.c_str())));
+  }
   void ResetContent() { SendMessage(CB_RESETCONTENT); }
   // The item's text; empty for an index outside the list.
   std::string GetLBText(int index);

@@ -11,6 +11,10 @@ std::map<UINT, std::string> PagesStrings() {
       {kRecordPageTypeName, kvr ? "RIRIZI.CZDKvrCntrPage" : "RIRIZI.CQPlxOppPage"},
       {kRecordPageCaption, kvr ? "合同(&r)" : "项目(&r)"},
       {kStatusActive, "Active"},
+      {kRecordNotSaved, "记录没有保存。"},
+      {kFieldNotStorable, "字段 %s 的值无法保存，请改正后再试。"},
+      {kRowNotWritten, "数据库拒绝写入记录（错误 %s）。"},
+      {kInvalidInput, "输入值无效。"},
   };
   if (kvr) {
     strings.insert({

@@ -17,5 +17,6 @@ inline constexpr bool kContract = false;
 
 // The record table.
 inline constexpr const char* kRecordTable = kContract ? "KVR_Data" : "PLX_Data";
+inline constexpr const char* kQuickPickTable = kContract ? "KVR_QuickPick" : "PLX_QuickPick";
 
 }  // namespace test_edition

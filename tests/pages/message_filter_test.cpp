@@ -33,7 +33,8 @@ TEST_F(FilterTest, HostMessagesToTheRecordPage) {
       {"OV Set Property Page Modified", 1, 0, true, S_OK, true, true, {}},
       {"OV Set Property Page Modified", 0, 0, true, S_OK, false, true, {}},
       {"OV Doc Info", 7, 9, true, S_FALSE, false, false, {}},
-      {"OV Validation", 0, 0, true, S_OK, false, false, {}},
+      // The opportunity page recomputes its forecast from the controls first.
+      {"OV Validation", 0, 0, true, S_OK, !test_edition::kContract, false, {}},
       {"OV Pass Address", 0, 1234, true, S_OK, false, false, {}},
       {"OV Flush Dialog Data", 0, 0, true, S_OK, false, false, {}},
       {"OV Disable Property Page", 0, 0, true, S_FALSE, false, false, {}},

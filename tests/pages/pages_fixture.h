@@ -206,6 +206,16 @@ class PageTest : public ::testing::Test {
     return out;
   }
 
+  // Those of them on the record table (the page's initialisation also reads
+  // the quick-pick codes).
+  std::vector<std::string> RecordSql() const {
+    std::vector<std::string> out;
+    const std::string table = std::string(" ") + test_edition::kRecordTable + " ";
+    for (const std::string& sql : Sql())
+      if (sql.find(table) != std::string::npos) out.push_back(sql);
+    return out;
+  }
+
   // The stored row of a record, column by column.
   struct StoredRow {
     std::vector<std::string> columns;

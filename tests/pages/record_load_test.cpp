@@ -41,7 +41,7 @@ TEST_F(LoadTest, AnExistingRecordReadsInTheTableForms) {
   EXPECT_EQ(d.ProductType, "软件");
   EXPECT_EQ(d.Rating, "");
   EXPECT_EQ(d.Status, "执行中");
-  EXPECT_EQ(d.Contact, "王 明");
+  EXPECT_EQ(d.Contact, "明 王") << "the host's name of the contact";
   EXPECT_EQ(d.Comment, "分两期付款");
 #else
   EXPECT_EQ(d.RecCreateDate, "2026/2/1 9:00:00");
@@ -54,7 +54,7 @@ TEST_F(LoadTest, AnExistingRecordReadsInTheTableForms) {
   EXPECT_EQ(d.Rating, "中");
   EXPECT_EQ(d.Objectives, "年内签约");
 #endif
-  EXPECT_EQ(Sql(),
+  EXPECT_EQ(RecordSql(),
             std::vector<std::string>{std::string("SELECT * FROM ") + test_edition::kRecordTable +
                                      " WHERE (GUID = " + Record(1) + ")"});
 }
@@ -80,7 +80,9 @@ TEST_F(LoadTest, TheControlsShowTheLoadedBlock) {
   EXPECT_TRUE(Page().IsModified()) << "every exchange marks the page modified";
 }
 
+// Without quick-pick codes the initialisation keeps what the load set.
 TEST_F(LoadTest, ANewRecordStartsFromTheDocumentAndTheUser) {
+  Execute(std::string("DELETE FROM ") + test_edition::kQuickPickTable);
   OpenRecord(Record(NewRecordNumber()));
   const RecordData& d = Block();
   EXPECT_EQ(d.loadPending, 0);
@@ -141,7 +143,7 @@ TEST_F(LoadTest, ANullInAnAlwaysWrittenColumnReadsAsTheNewRecordValue) {
   EXPECT_EQ(d.RecCreateDate, "");
   EXPECT_EQ(d.RecUpdDate, "");
   EXPECT_EQ(d.ViewSecType, 0);
-  EXPECT_EQ(d.Contact, test_edition::kContract ? "王 明" : "赵 丽")
+  EXPECT_EQ(d.SalesRep, "张伟")
       << "columns after the NULL are read";
 #if defined(EDITION_KVR)
   EXPECT_EQ(d.Comment, "分两期付款");
@@ -160,7 +162,7 @@ TEST_F(LoadTest, WithoutADatabaseThePageShowsItsConstructedBlock) {
   EXPECT_EQ(ControlText(record_ctl::kSalesRep), "N/A");
   EXPECT_EQ(ControlText(record_ctl::kRevenue), "");
   ASSERT_EQ(page_->Apply(), S_OK);
-  EXPECT_TRUE(Sql().empty()) << "neither a load nor a save";
+  EXPECT_TRUE(RecordSql().empty()) << "neither a load nor a save";
 }
 
 TEST_F(LoadTest, APageWithoutOneDocumentReadsNothing) {
@@ -181,7 +183,7 @@ TEST_F(LoadTest, APageWithoutOneDocumentReadsNothing) {
     EXPECT_EQ(ControlText(record_ctl::kSalesRep), "N/A");
     EXPECT_TRUE(Page().IsModified());
     EXPECT_EQ(page_->Apply(), S_OK);
-    EXPECT_TRUE(Sql().empty());
+    EXPECT_TRUE(RecordSql().empty());
     page_->Deactivate();
     page_->SetObjects(0, nullptr);
     page_.Reset();
@@ -194,18 +196,18 @@ TEST_F(LoadTest, SkipOnceLeavesTheTableAloneForOneExchange) {
   Activate();
   EXPECT_EQ(Block().skipOnce, 0);
   EXPECT_EQ(Block().loadPending, 1);
-  EXPECT_TRUE(Sql().empty());
+  EXPECT_TRUE(RecordSql().empty());
   // The next exchange towards the controls loads.
   ASSERT_TRUE(Page().UpdateData(FALSE));
   EXPECT_EQ(Block().loadPending, 0);
-  EXPECT_EQ(Sql().size(), 1u);
+  EXPECT_EQ(RecordSql().size(), 1u);
 }
 
 TEST_F(LoadTest, TheRecordLoadsOnceOnly) {
   OpenRecord(Record(1));
   Block().SalesRep = "edited";
   ASSERT_TRUE(Page().UpdateData(FALSE));
-  EXPECT_EQ(Sql().size(), 1u);
+  EXPECT_EQ(RecordSql().size(), 1u);
   EXPECT_EQ(Block().SalesRep, "edited");
   EXPECT_EQ(ControlText(record_ctl::kSalesRep), "edited");
 }
@@ -214,9 +216,12 @@ TEST_F(LoadTest, ARecordSetThatCannotBeCreatedFailsTheExchangeAndLeavesTheLoadPe
   CreatePageFor(Record(1));
   hostapp::RevokeHostClassObjects();
   script_.ExpectMessageBox("", IDOK);
+  script_.ExpectMessageBox("", IDOK);
   Activate();
   EXPECT_EQ(Block().loadPending, 1);
-  EXPECT_EQ(script_.messageBoxes().size(), 1u) << "the framework reports the error";
+  // The framework reports the load's error, and the pick lists' when the
+  // initialisation fills them.
+  EXPECT_EQ(script_.messageBoxes().size(), 2u);
   hostapp::RegisterHostClassObjects(&ctx_);
   // The next exchange towards the controls tries again.
   ASSERT_TRUE(Page().UpdateData(FALSE));

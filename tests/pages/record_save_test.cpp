@@ -42,7 +42,10 @@ void ExpectDate(const Variant& value, DATE expected, const char* column) {
   EXPECT_DOUBLE_EQ(value.date, expected) << column;
 }
 
+// Without quick-pick codes, so that the pick fields keep a new record's
+// values.
 TEST_F(SaveTest, ANewRecordWritesEveryColumnInItsType) {
+  Execute(std::string("DELETE FROM ") + test_edition::kQuickPickTable);
   const std::string guid = Record(NewRecordNumber());
   SetDocumentSecurity(guid, 1, Group(1), 0, User(2));
   OpenRecord(guid);
@@ -80,7 +83,10 @@ TEST_F(SaveTest, ANewRecordWritesEveryColumnInItsType) {
   EXPECT_EQ(row.Text("Phase"), " ");
   EXPECT_EQ(row.Text("Rating"), " ");
   EXPECT_EQ(row.Text("SalesRep"), "管理员");
-  EXPECT_EQ(row.Text("Contact"), " ");
+  // The record's contact as the host names it.
+  EXPECT_EQ(row.Text("Contact"), test_edition::kContract ? "丽 赵" : "Alice Smith (Acme Trading)");
+  EXPECT_EQ(row.Text("Company"), test_edition::kContract ? "东方贸易公司" : "Acme Trading");
+  EXPECT_EQ(row.Text("Branch"), test_edition::kContract ? "市场部" : "Purchasing");
   EXPECT_EQ(row["IncludeInRollupBOOL"].vt, VT_BOOL);
   EXPECT_EQ(row.Text("IncludeInRollupBOOL"), "False");
   EXPECT_TRUE(row["ActualCloseDate"].IsNull()) << "an empty date is NULL, never a zero date";
@@ -95,15 +101,17 @@ TEST_F(SaveTest, ANewRecordWritesEveryColumnInItsType) {
     EXPECT_EQ(row[amount].vt, VT_CY) << amount;
     EXPECT_EQ(row.Text(amount), "0") << amount;
   }
-  for (const char* text : {"ProductType", "InsideBranch", "Industry", "Comment", "Branch"})
+  for (const char* text : {"ProductType", "InsideBranch", "Industry", "Comment"})
     EXPECT_EQ(row.Text(text), " ") << text;
 #else
   EXPECT_EQ(row.Text("Revenue"), "5000");
   EXPECT_EQ(row["ProbWin"].vt, VT_R8);
   EXPECT_EQ(row.Text("ProbWin"), "40");
-  EXPECT_EQ(row.Text("Forecast"), "0");
+  // Leaving the revenue box computed the forecast at the probability then
+  // shown; the probability box was not left before the apply.
+  EXPECT_EQ(row.Text("Forecast"), "5000");
   ExpectDate(row["ForecastCloseDate"], Serial(2026, 5, 10), "ForecastCloseDate");
-  for (const char* text : {"OppType", "Reason", "Competition", "Objectives", "Branch"})
+  for (const char* text : {"OppType", "Reason", "Competition", "Objectives"})
     EXPECT_EQ(row.Text(text), " ") << text;
 #endif
   // The host heard of the save: the sibling pages' fields first, then that
@@ -123,6 +131,8 @@ TEST_F(SaveTest, AnExistingRecordIsWrittenBackAsItWasRead) {
   for (size_t i = 0; i < before.columns.size(); ++i) {
     const std::string& column = before.columns[i];
     if (column == "RecUpdDate" || column == "RecUpdUID" || column == "RecSyncDate") continue;
+    // The initialisation takes these from the host's contact.
+    if (column == "Company" || column == "Branch" || column == "Contact") continue;
     EXPECT_EQ(after.Text(column), before.Text(column)) << column;
   }
   ExpectDate(after["RecUpdDate"], now_, "RecUpdDate");
@@ -159,8 +169,6 @@ TEST_F(SaveTest, APickListSavesTheChosenItemAndKeepsAValueItCannotShow) {
   ASSERT_EQ(page_->Apply(), S_OK);
   const StoredRow row = Row(guid);
   EXPECT_EQ(row.Text(test_edition::kContract ? "ProductType" : "OppType"), "其它");
-  // The phase list holds nothing, so it shows nothing: the phase stays.
-  EXPECT_EQ(ControlText(record_ctl::kPhase), "");
   EXPECT_EQ(row.Text("Phase"), test_edition::kContract ? "签约" : "方案");
 }
 
@@ -291,9 +299,10 @@ TEST_F(SaveTest, SkipOnceLeavesTheTableAloneAndIsCleared) {
   EXPECT_TRUE(Commands().empty());
 }
 
-// A failure to set a column drops the whole change without a message; the
-// row keeps every value it had.
-TEST_F(SaveTest, ASetFieldFailureCancelsTheUpdate) {
+// A failure to set a column drops the whole change and fails the apply: the
+// user is told the record was not saved, and the row keeps every value it
+// had.
+TEST_F(SaveTest, ASetFieldFailureCancelsTheUpdateAndFailsTheApply) {
   RecordsetScript script;
   script.failSetField = test_edition::kContract ? "Comment" : "Contact";  // the last column written
   ScopedScriptedRecordsets scripted(&ctx_, &script);
@@ -301,11 +310,14 @@ TEST_F(SaveTest, ASetFieldFailureCancelsTheUpdate) {
   const StoredRow before = Row(guid);
   OpenRecord(guid);
   Type(record_ctl::kDescription, "不会保存");
-  ASSERT_EQ(page_->Apply(), S_OK);
+  script_.ExpectMessageBox("记录没有保存。", IDOK);
+  EXPECT_NE(page_->Apply(), S_OK);
   EXPECT_TRUE(script.Called("SetField " + script.failSetField));
   EXPECT_TRUE(script.Called("CancelUpdate"));
   EXPECT_FALSE(script.Called("Update"));
-  EXPECT_TRUE(script_.messageBoxes().empty());
+  ASSERT_EQ(script_.messageBoxes().size(), 1u);
+  EXPECT_NE(script_.messageBoxes()[0].request.text.find("数据库拒绝写入记录"), std::string::npos);
+  EXPECT_EQ(ControlText(record_ctl::kDescription), "不会保存") << "what was typed stays";
   const StoredRow after = Row(guid);
   for (size_t i = 0; i < before.columns.size(); ++i)
     EXPECT_EQ(after.Text(before.columns[i]), before.Text(before.columns[i])) << before.columns[i];
@@ -386,7 +398,7 @@ TEST_F(SaveTest, ARowWithANullIsSavedWhole) {
   const StoredRow after = Row(guid);
   EXPECT_EQ(after.Text("Revenue"), "0") << "written as the new record's amount";
   EXPECT_TRUE(after["RecCreateDate"].IsNull()) << "an unknown creation stamp stays unknown";
-  for (const char* column : {"SalesRep", "Contact", "Status", "ActualCloseDate"})
+  for (const char* column : {"SalesRep", "Status", "ActualCloseDate"})
     EXPECT_EQ(after.Text(column), before.Text(column)) << column;
 #if defined(EDITION_KVR)
   EXPECT_EQ(after.Text("Comment"), "分两期付款");
