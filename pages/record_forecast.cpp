@@ -59,9 +59,9 @@ bool RECORD_PAGE_CLASS::RecomputeForecast(bool tellInvalid) {
   if (!ParseLocaleCurrency(data_.Revenue, &revenue)) {
     if (!IsBlank(data_.Revenue)) {
       if (tellInvalid) {
-        MessageBox(GetSafeHwnd(), LoadModuleString(pages_res::kInvalidInput).c_str(),
+        ::MessageBox(GetSafeHwnd(), LoadModuleString(pages_res::kInvalidInput).c_str(),
                    ProductCaption().c_str(), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-        SetFocus(GetDlgItem(GetSafeHwnd(), int(kRevenue)));
+        ::SetFocus(GetDlgItem(GetSafeHwnd(), int(kRevenue)));
       }
       return false;
     }
@@ -88,7 +88,7 @@ void RECORD_PAGE_CLASS::OnSelChangeRating() {
     return;
   // A closing status keeps its probability; the forecast still follows it.
   if (probabilityEditable_ == 1)
-    SetDlgItemText(GetSafeHwnd(), int(kProbability), std::to_string(percent).c_str());
+    ::SetDlgItemText(GetSafeHwnd(), int(kProbability), std::to_string(percent).c_str());
   RecomputeForecast(false);
 }
 
@@ -113,7 +113,7 @@ void RECORD_PAGE_CLASS::ApplyStatusState(bool closing, bool choosing) {
   HWND page = GetSafeHwnd();
   const auto show = [page](UINT id, bool on) {
     ::ShowWindow(GetDlgItem(page, int(id)), on ? SW_SHOW : SW_HIDE);
-    EnableWindow(GetDlgItem(page, int(id)), on ? TRUE : FALSE);
+    ::EnableWindow(GetDlgItem(page, int(id)), on ? TRUE : FALSE);
   };
   if (!closing) {
     show(kReason, false);
@@ -121,7 +121,7 @@ void RECORD_PAGE_CLASS::ApplyStatusState(bool closing, bool choosing) {
     ::ShowWindow(GetDlgItem(page, int(kReasonLabel)), SW_HIDE);
     ApplyClosingDate(false);
     show(kActualCloseDate, false);
-    EnableWindow(GetDlgItem(page, int(kProbability)), TRUE);
+    ::EnableWindow(GetDlgItem(page, int(kProbability)), TRUE);
     probabilityEditable_ = 1;
     return;
   }
@@ -144,7 +144,7 @@ void RECORD_PAGE_CLASS::ApplyStatusState(bool closing, bool choosing) {
     return;
   data_.ProbWin = std::to_string(percent);
   RefreshControls();
-  EnableWindow(GetDlgItem(page, int(kProbability)), FALSE);
+  ::EnableWindow(GetDlgItem(page, int(kProbability)), FALSE);
   RecomputeForecast(true);
   probabilityEditable_ = 0;
 }

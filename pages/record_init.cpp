@@ -150,8 +150,8 @@ void RECORD_PAGE_CLASS::TakeNewRecordDefaults() {
 void RECORD_PAGE_CLASS::CheckSalesRepRight(IUserDatabase* users) {
   if (TLX_GrantOperation(users, kRecordOperations, kMaintainOperation, kMaintainName) != 0) return;
   HWND page = GetSafeHwnd();
-  EnableWindow(GetDlgItem(page, int(kPickSalesRep)), FALSE);
-  EnableWindow(GetDlgItem(page, int(kSalesRep)), FALSE);
+  ::EnableWindow(GetDlgItem(page, int(kPickSalesRep)), FALSE);
+  ::EnableWindow(GetDlgItem(page, int(kSalesRep)), FALSE);
 }
 
 // The record's company, branch and contact name as the host has them now.
@@ -199,7 +199,7 @@ void RECORD_PAGE_CLASS::DisablePage() {
       kDescription, kIncludeInRollup, kPickContact, kSalesRep, kPickSalesRep, kContact,
   };
   HWND page = GetSafeHwnd();
-  for (UINT id : kDisabled) EnableWindow(GetDlgItem(page, int(id)), FALSE);
+  for (UINT id : kDisabled) ::EnableWindow(GetDlgItem(page, int(id)), FALSE);
 }
 
 void RECORD_PAGE_CLASS::RefreshControls() {

@@ -50,9 +50,9 @@ void RECORD_PAGE_CLASS::UpdatePaymentTotals() {
   data_.ReceivedAmount = PlainNumber(sums[1]);
   data_.InvoiceAmount = PlainNumber(sums[2]);
   if (HWND page = GetSafeHwnd()) {
-    SetDlgItemText(page, int(record_ctl::kRevenue), data_.Revenue.c_str());
-    SetDlgItemText(page, int(record_ctl::kReceivedAmount), data_.ReceivedAmount.c_str());
-    SetDlgItemText(page, int(record_ctl::kInvoiceAmount), data_.InvoiceAmount.c_str());
+    ::SetDlgItemText(page, int(record_ctl::kRevenue), data_.Revenue.c_str());
+    ::SetDlgItemText(page, int(record_ctl::kReceivedAmount), data_.ReceivedAmount.c_str());
+    ::SetDlgItemText(page, int(record_ctl::kInvoiceAmount), data_.InvoiceAmount.c_str());
   }
 }
 #else

@@ -184,7 +184,7 @@ void RECORD_PAGE_CLASS::SaveRecord(IContactDocument* document) {
 
 void RECORD_PAGE_CLASS::ReportSaveFailure(const std::string& why) {
   const std::string text = LoadModuleString(pages_res::kRecordNotSaved) + "\n" + why;
-  MessageBox(GetSafeHwnd(), text.c_str(), ProductCaption().c_str(),
+  ::MessageBox(GetSafeHwnd(), text.c_str(), ProductCaption().c_str(),
              MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
 }
 

@@ -55,18 +55,18 @@ BOOL RECORD_PAGE_CLASS::OnValidation() {
   HWND page = GetSafeHwnd();
   for (const DateField& date : kDates) {
     HWND box = GetDlgItem(page, int(date.id));
-    if (date.onlyWhenEnabled && !IsWindowEnabled(box)) continue;
+    if (date.onlyWhenEnabled && !::IsWindowEnabled(box)) continue;
     Variant value;
     if (record_values::WriteRecordDate(::GetWindowText(box), &value)) continue;
     ::SendMessage(box, CB_SETEDITSEL, 0, MakeLParam(0, -1));
-    SetFocus(box);
+    ::SetFocus(box);
     return FALSE;
   }
   for (UINT id : kAmounts) {
     Variant value;
     HWND box = GetDlgItem(page, int(id));
     if (record_values::WriteAmount(::GetWindowText(box), &value)) continue;
-    SetFocus(box);
+    ::SetFocus(box);
     MessageBeep(kStandardBeep);
     return FALSE;
   }
@@ -74,7 +74,7 @@ BOOL RECORD_PAGE_CLASS::OnValidation() {
   Variant probability;
   HWND probabilityBox = GetDlgItem(page, int(kProbability));
   if (!record_values::WriteProbWin(::GetWindowText(probabilityBox), &probability)) {
-    SetFocus(probabilityBox);
+    ::SetFocus(probabilityBox);
     MessageBeep(kStandardBeep);
     return FALSE;
   }
