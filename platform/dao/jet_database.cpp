@@ -215,6 +215,10 @@ void JetDatabase::AppendRow(const std::string& table, const std::vector<Cell>& c
   std::string row = EncodeRow(t.columns, stored);
   if (row.size() > static_cast<size_t>(kMaxRowBytes)) throw JetError(kErrRecordTooLarge, "Record is too large.");
 
+  if (b.pages().empty() && !t.dataPages.empty() && t.current.Fits(row.size())) {
+    AppendInPlace(t, row);
+    return;
+  }
   // What to put back in memory when the write fails.
   const size_t pagesBefore = t.dataPages.size(), mapsBefore = t.mapPages.size();
   const DataPage currentBefore = t.current;
@@ -257,6 +261,28 @@ void JetDatabase::AppendRow(const std::string& table, const std::vector<Cell>& c
     t.definition = definitionBefore;
     throw;
   }
+}
+
+// The common case: the row joins the current data page and only that page
+// and the row count change; both are written from memory, without copies.
+void JetDatabase::AppendInPlace(Table& t, const std::string& row) {
+  const uint32_t page = t.dataPages.back();
+  t.current.Add(row);
+  Put32(t.definition, kRowCountAt, t.rowCount + 1);
+  int err = 0;
+  const Page& data = t.current.bytes();
+  bool ok = file_.Patch(page, 0, data.data(), data.size(), &err) &&
+            file_.Patch(kTableDefinition, kRowCountAt, t.definition.data() + kRowCountAt, 4, &err);
+  if (ok) {
+    ++t.rowCount;
+    return;
+  }
+  t.current.RemoveLast();
+  Put32(t.definition, kRowCountAt, t.rowCount);
+  int ignored = 0;
+  file_.Patch(page, 0, t.current.bytes().data(), kPageSize, &ignored);
+  file_.Patch(kTableDefinition, 0, t.definition.data(), kPageSize, &ignored);
+  file_.Fail(err);
 }
 
 }  // namespace jet

@@ -47,6 +47,7 @@ class JetDatabase {
   Page MapsPage() const;
   Page CatalogPage() const;
   std::string MemoReference(Batch& batch, const std::string& bytes);
+  void AppendInPlace(Table& t, const std::string& row);
   void Validate(const Table& t, const std::vector<Cell>& cells) const;
 
   JetFile file_;

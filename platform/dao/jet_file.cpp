@@ -1,9 +1,11 @@
 #include "platform/dao/jet_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "platform/dao/disk_space.h"
@@ -18,6 +20,14 @@ int64_t DiskSpaceBudget() { return g_budget; }
 }  // namespace dao
 
 namespace jet {
+namespace {
+constexpr size_t kLargestFile = size_t{1} << 30;  // a Jet 3.0 file's limit
+}
+
+JetFile::JetFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {
+  void* m = ::mmap(nullptr, kLargestFile, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+  if (m != MAP_FAILED) map_ = static_cast<char*>(m);
+}
 
 JetFile JetFile::Create(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -30,7 +40,8 @@ JetFile JetFile::Create(const std::string& path) {
   return JetFile(fd, path);
 }
 
-JetFile::JetFile(JetFile&& o) noexcept : fd_(std::exchange(o.fd_, -1)), path_(std::move(o.path_)), pages_(o.pages_) {}
+JetFile::JetFile(JetFile&& o) noexcept
+    : fd_(std::exchange(o.fd_, -1)), path_(std::move(o.path_)), pages_(o.pages_), map_(std::exchange(o.map_, nullptr)) {}
 
 JetFile& JetFile::operator=(JetFile&& o) noexcept {
   if (this != &o) {
@@ -38,6 +49,7 @@ JetFile& JetFile::operator=(JetFile&& o) noexcept {
     fd_ = std::exchange(o.fd_, -1);
     path_ = std::move(o.path_);
     pages_ = o.pages_;
+    map_ = std::exchange(o.map_, nullptr);
   }
   return *this;
 }
@@ -45,6 +57,8 @@ JetFile& JetFile::operator=(JetFile&& o) noexcept {
 JetFile::~JetFile() { Close(); }
 
 void JetFile::Close() {
+  if (map_) ::munmap(map_, kLargestFile);
+  map_ = nullptr;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }
@@ -96,9 +110,36 @@ void JetFile::Write(const std::map<uint32_t, Page>& pages, const std::map<uint32
     int ignored = 0;
     if (no < before) WritePage(no, p, &ignored);
   }
+  Fail(err);
+}
+
+void JetFile::Fail(int err) const {
   if (err == ENOSPC || err == EDQUOT || err == EFBIG)
     throw JetError(kErrDiskFull, "Not enough space on disk for '" + path_ + "'.");
   throw JetError(kErrCannotOpen, "Could not write to the file '" + path_ + "'.");
+}
+
+bool JetFile::Patch(uint32_t page, size_t offset, const char* data, size_t n, int* err) {
+  if (fd_ < 0 || page >= pages_) {
+    *err = EBADF;
+    return false;
+  }
+  const off_t at = static_cast<off_t>(page) * kPageSize + static_cast<off_t>(offset);
+  if (map_) {
+    std::memcpy(map_ + at, data, n);
+    return true;
+  }
+  size_t done = 0;
+  while (done < n) {
+    ssize_t w = ::pwrite(fd_, data + done, n - done, at + static_cast<off_t>(done));
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      *err = errno;
+      return false;
+    }
+    done += static_cast<size_t>(w);
+  }
+  return true;
 }
 
 }  // namespace jet

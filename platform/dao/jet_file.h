@@ -25,14 +25,24 @@ class JetFile {
   // pages it overwrote get their earlier bytes, given in `earlier`; then
   // JetError 3026 (disk full) or 3051 is thrown.
   void Write(const std::map<uint32_t, Page>& pages, const std::map<uint32_t, Page>& earlier);
+  // Overwrites bytes inside an existing page (no new disk space is needed);
+  // false (with errno's value in
+  // `err`) when the write fails. The caller undoes what it must.
+  bool Patch(uint32_t page, size_t offset, const char* data, size_t n, int* err);
+  // The error a failed write raises: 3026 for a full disk, else 3051.
+  [[noreturn]] void Fail(int err) const;
   void Close();
 
  private:
-  JetFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  JetFile(int fd, std::string path);
   bool WritePage(uint32_t no, const Page& p, int* err);
   int fd_ = -1;
   std::string path_;
   uint32_t pages_ = 0;
+  // The file mapped shared (over the largest size a file may reach): patches
+  // of pages that exist are copied straight into the page cache, where
+  // every reader sees them at once. Null when mapping failed.
+  char* map_ = nullptr;
 };
 
 }  // namespace jet

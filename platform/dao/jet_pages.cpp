@@ -126,6 +126,17 @@ int DataPage::Add(const std::string& row) {
   return n;
 }
 
+void DataPage::RemoveLast() {
+  int n = RowCount() - 1;
+  size_t at = Get16(page_, kDataHeader + 2 * n);
+  size_t end = n == 0 ? kPageSize : Get16(page_, kDataHeader + 2 * (n - 1));
+  used_ -= end - at;
+  page_.replace(at, end - at, end - at, '\0');
+  Put16(page_, kDataHeader + 2 * n, 0);
+  Put16(page_, 8, static_cast<uint16_t>(n));
+  Put16(page_, 2, static_cast<uint16_t>(kPageSize - kDataHeader - 2 * n - used_));
+}
+
 std::string UsageMapRow(const std::vector<uint32_t>& pages, const std::vector<uint32_t>& mapPages) {
   std::string row(kMapRowBytes, '\0');
   if (mapPages.empty()) {

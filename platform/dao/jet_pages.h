@@ -34,6 +34,7 @@ class DataPage {
   static DataPage LongValues();
   bool Fits(size_t rowBytes) const;
   int Add(const std::string& row);  // the row's number on the page
+  void RemoveLast();  // takes back the row Add put last
   int RowCount() const;
   const Page& bytes() const { return page_; }
 
