@@ -208,6 +208,56 @@ const ModuleTexts kPlxPages{
     },
     {{"VIdeVEages", nullptr}, nullptr, {}, {}}};
 
+const ModuleTexts kKvrFunnel{
+    "KvrFunnel",
+    "KvrFunnel.so",
+    {
+        {1, "KvrFunnel Control"},
+        {2, "KvrFunnel Property Page"},
+        {200, "通用"},
+        {201, "Fernlake合同漏斗"},
+        {202, "阶段"},
+        {203, "联系人"},
+        {204, "合同额"},
+        {1003, "旋转图表"},
+        {1004, "不能在下表中发现合同:\n%s"},
+    },
+    {
+        {1, "关于KvrFunnel控件", {{1001, "KvrFunnel Control, Version 1.0"}, {1, "确定"}}, {}},
+        {200, "", {}, {"在这里放置控件的属性。"}},
+        {201, "", {{204, ""}, {202, ""}, {203, "打印"}, {207, ""}}, {"查看方式", "查看细节", "查看金额"}},
+    },
+    {{"KvrFunnelLib", "Orvo KVR Graph ActiveX Control Module"},
+     "KvrFunnel.hlp",
+     {{"_DKvrFunnel", "Dispatch interface for KvrFunnel Control"},
+      {"_DKvrFunnelEvents", "Event interface for KvrFunnel Control"}},
+     {"KvrFunnel Control"}}};
+
+const ModuleTexts kPlxFunnel{
+    "PlxFunnel",
+    "PlxFunnel.so",
+    {
+        {1, "PlxFunnel Control"},
+        {2, "PlxFunnel Property Page"},
+        {200, "通用"},
+        {201, "Fernlake项目漏斗"},
+        {202, "阶段"},
+        {203, "评级"},
+        {204, "预测销售额"},
+        {1003, "旋转图表"},
+        {1004, "不能在下表中发现项目:\n%s"},
+    },
+    {
+        {1, "关于PlxFunnel控件", {{1001, "PlxFunnel Control, Version 1.0"}, {1, "确定"}}, {}},
+        {200, "", {}, {"在这里放置控件的属性。"}},
+        {201, "", {{204, ""}, {202, ""}, {203, "打印"}}, {"查看方式", "查看细节"}},
+    },
+    {{"PlxFunnelLib", "Orvo PLX Graph ActiveX Control Module"},
+     "PlxFunnel.hlp",
+     {{"_DPlxFunnel", "Dispatch interface for PlxFunnel Control"},
+      {"_DPlxFunnelEvents", "Event interface for PlxFunnel Control"}},
+     {"PlxFunnel Control"}}};
+
 class ResourceTextsTest : public ::testing::TestWithParam<ModuleTexts> {
  protected:
   void SetUp() override {
@@ -303,7 +353,8 @@ TEST_P(ResourceTextsTest, TheTypeLibraryNamesItsParts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ResourceTextsTest,
-                         ::testing::Values(kKvrZone, kPlxZone, kKvrPages, kPlxPages),
+                         ::testing::Values(kKvrZone, kPlxZone, kKvrPages, kPlxPages, kKvrFunnel,
+                                           kPlxFunnel),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

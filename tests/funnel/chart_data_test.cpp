@@ -2,6 +2,9 @@
 // into points, the roll-up that meets a contact twice, and the payment items.
 #include "common/sql_literal.h"
 #include "platform/win/scripted_responder.h"
+#include "funnel/funnel_resource_ids.h"
+#include "platform/mfc/dialog_bar.h"
+#include "platform/win/controls.h"
 #include "tests/funnel/funnel_fixture.h"
 
 namespace funnel_test {
@@ -177,6 +180,76 @@ TEST_F(ChartDataTest, TheDemoCompanysRollUpCountsAContactMetTwiceOnce) {
   if (kContract) {
     EXPECT_EQ(Points(), std::vector<std::string>{"吴 敏|56789.12"});
   }
+}
+
+}  // namespace
+}  // namespace funnel_test
+
+namespace funnel_test {
+namespace {
+
+TEST_F(ChartDataTest, MoreRowsThanAShortCountsAreAllSummed) {
+  const std::string amount = kContract ? "Revenue" : "Forecast";
+  std::string error;
+  ASSERT_TRUE(db_->ExecuteNative(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+      "INSERT INTO " + std::string(edition::kRecordTable) + " (GUID, ContactGUID, Phase, " +
+          amount + ") SELECT printf('{guid {EE000000-0000-4000-8000-%012d}}', i), '" +
+          Contact(kPerson) + "', CASE i % 2 WHEN 0 THEN 'A' ELSE 'B' END, 1 FROM n",
+      &error))
+      << error;
+  EXPECT_EQ(ChartPerson(), (std::vector<std::string>{"A|20000.00", "B|20000.00"}));
+}
+
+}  // namespace
+}  // namespace funnel_test
+
+namespace funnel_test {
+namespace {
+
+// A record-set class that cannot make its objects.
+class RefusingFactory : public IClassFactory {
+ public:
+  HRESULT QueryInterface(REFIID riid, void** ppv) override {
+    *ppv = riid == IUnknown::iid || riid == IClassFactory::iid ? this : nullptr;
+    return *ppv ? S_OK : E_NOINTERFACE;
+  }
+  ULONG AddRef() override { return 2; }
+  ULONG Release() override { return 1; }
+  HRESULT CreateInstance(IUnknown*, REFIID, void** ppv) override {
+    *ppv = nullptr;
+    return E_OUTOFMEMORY;
+  }
+  HRESULT LockServer(BOOL) override { return S_OK; }
+};
+
+TEST_F(FunnelTest, APaymentItemRecordSetThatCannotBeMadeEndsTheBuildCleanly) {
+  if (!kContract) GTEST_SKIP() << "only contracts have payment items";
+  ShowDemoCompany();
+  RefusingFactory refusing;
+  DWORD cookie = 0;
+  ASSERT_EQ(CoRegisterClassObject(CLSID_HostRecordset, &refusing, CLSCTX_INPROC_SERVER,
+                                  REGCLS_MULTIPLEUSE, &cookie),
+            S_OK);
+  ScriptedResponder responder;
+  // The framework tells the user of the error that ended the build.
+  responder.ExpectMessageBox("", IDOK);
+  ScopedModalResponder scope(&responder);
+  const int cursors = WaitCursorDepth();
+  Exec("[SetStates(0|月份||1|0|1|0|0)]");
+  HWND amount = Ctrl().SelectorBar()->GetDlgItem(int(funnel_res::kAmountList));
+  SendMessage(amount, CB_SETCURSEL,
+              WPARAM(SendMessage(amount, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM("计划到款"))), 0);
+  SendMessage(GetParent(amount), WM_COMMAND, MAKEWPARAM(funnel_res::kAmountList, CBN_SELCHANGE),
+              reinterpret_cast<LPARAM>(amount));
+  AdvanceClock(300);
+  CoRevokeClassObject(cookie);
+  EXPECT_TRUE(responder.Satisfied()) << responder.Problems();
+  EXPECT_FALSE(Ctrl().Pending());
+  EXPECT_EQ(WaitCursorDepth(), cursors);
+  // The next build goes on as usual.
+  Exec(std::string("[") + edition::kStatesCommand + "(1|0|1|0|0)]");
+  EXPECT_FALSE(Points().empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "funnel/funnel_resource_ids.h"
 #include "platform/mfc/dialog_bar.h"
 #include "platform/win/controls.h"
+#include "platform/win/scripted_responder.h"
 #include "tests/funnel/funnel_fixture.h"
 
 namespace funnel_test {
@@ -205,6 +206,75 @@ TEST_F(FunnelTest, TicksTurnTheDetailOnlyWhileRotateIsOn) {
   // The chart's own timer ticks every 100 ms of the clock.
   AdvanceClock(300);
   EXPECT_EQ(chart->State().series[1].rotation, 5);
+}
+
+}  // namespace
+}  // namespace funnel_test
+
+namespace funnel_test {
+namespace {
+
+// The bar's lists as a user changes them: the selection change goes to the
+// bar, which hands it to the funnel.
+void Choose(FunnelCtrl& ctrl, UINT listId, const char* text) {
+  HWND list = ctrl.SelectorBar()->GetDlgItem(int(listId));
+  ASSERT_TRUE(list);
+  const LRESULT at = SendMessage(list, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(text));
+  ASSERT_NE(at, CB_ERR) << text;
+  SendMessage(list, CB_SETCURSEL, WPARAM(at), 0);
+  SendMessage(GetParent(list), WM_COMMAND, MAKEWPARAM(WORD(listId), CBN_SELCHANGE),
+              reinterpret_cast<LPARAM>(list));
+}
+
+TEST_F(FunnelTest, TheViewAndAmountReturnToTheSummaryTheDetailFieldOnlyRebuildsTheDetail) {
+  ShowDemoCompany();
+  // In the summary the detail field is only remembered.
+  Choose(Ctrl(), funnel_res::kDetailList, "销售代表");
+  EXPECT_EQ(Ctrl().DetailField(), "销售代表");
+  EXPECT_FALSE(Ctrl().Pending());
+  ASSERT_TRUE(Chart()->ClickPoint(0, kChartLeftButton));
+  AdvanceClock(300);
+  ASSERT_TRUE(Ctrl().Detail());
+  Choose(Ctrl(), funnel_res::kDetailList, "联系人");
+  EXPECT_TRUE(Ctrl().Pending());
+  AdvanceClock(300);
+  EXPECT_TRUE(Ctrl().Detail());
+  Choose(Ctrl(), funnel_res::kViewList, "月份");
+  EXPECT_FALSE(Ctrl().Detail());
+  AdvanceClock(300);
+  EXPECT_EQ(Chart()->State().categoryTitle, "月份");
+  if (kContract) {
+    ASSERT_TRUE(Chart()->ClickPoint(0, kChartLeftButton));
+    AdvanceClock(300);
+    Choose(Ctrl(), funnel_res::kAmountList, "采购成本");
+    EXPECT_FALSE(Ctrl().Detail());
+    AdvanceClock(300);
+    EXPECT_EQ(Chart()->State().amountTitle, "采购成本");
+  }
+}
+
+TEST_F(FunnelTest, TheRotateMenuOpensOnARightPressInTheDetailOnly) {
+  ShowDemoCompany();
+  ScriptedResponder responder;
+  ScopedModalResponder scope(&responder);
+  Chart()->MouseDown(kChartRightButton, 20, 30);
+  EXPECT_TRUE(responder.popupMenus().empty());
+  ASSERT_TRUE(Chart()->ClickPoint(0, kChartLeftButton));
+  AdvanceClock(300);
+  responder.ExpectPopupMenu(funnel_res::kRotateCommand);
+  Chart()->MouseDown(kChartRightButton, 20, 30);
+  ASSERT_EQ(responder.popupMenus().size(), 1u);
+  PumpPostedMessages();
+  EXPECT_TRUE(Ctrl().Rotate());
+  EXPECT_TRUE(Chart()->State().timerOn);
+  // Checked while rotate is on.
+  responder.ExpectPopupMenu(funnel_res::kRotateCommand);
+  Chart()->MouseDown(kChartRightButton, 20, 30);
+  ASSERT_EQ(responder.popupMenus().size(), 2u);
+  EXPECT_TRUE(responder.popupMenus()[1].request.items.at(0).checked);
+  EXPECT_EQ(responder.popupMenus()[1].request.items.at(0).text, "旋转图表");
+  PumpPostedMessages();
+  EXPECT_FALSE(Ctrl().Rotate());
 }
 
 }  // namespace
