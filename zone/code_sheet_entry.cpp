@@ -1,5 +1,7 @@
 // The entry to the quick-pick code sheet: only a known user below level 2
 // may edit the codes, and only when the code table opens in the database.
+#include "platform/mfc/module_state.h"
+#include "zone/code_sheet.h"
 #include "zone/zone_command_ids.h"
 #include "zone/zone_ctrl.h"
 #include "zone/zone_recordset.h"
@@ -16,6 +18,7 @@ void ZoneCtrl::OnEditCodes() {
 }
 
 void ZoneCtrl::ShowCodeSheet() {
-  // The sheet's pages are not part of this module yet: the entry ends once
-  // the user and the table are checked.
+  ModuleStateScope module(ThisModuleInstance());
+  CQCodes sheet("编辑代码", GetSafeHwnd(), databaseName_, isOdbc_ ? TRUE : FALSE, 0);
+  sheet.DoModal();
 }

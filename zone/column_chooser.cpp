@@ -32,15 +32,6 @@ struct ChooserHandle {
   }
 };
 
-std::string FieldText(IHostRecordset* recordset, const char* name) {
-  Variant value;
-  if (FAILED(recordset->GetField(Variant(name), &value))) return "";
-  std::string text;
-  if (value.vt == VT_NULL || value.vt == VT_EMPTY || FAILED(VariantToText(&value, 0, &text)))
-    return "";
-  return text;
-}
-
 SHORT TextToShort(const std::string& text) {
   return SHORT(std::strtol(text.c_str(), nullptr, 10));
 }

@@ -27,3 +27,12 @@ bool WritableRecordset::AtRow() {
   VARIANT_BOOL eof = VARIANT_TRUE;
   return SUCCEEDED(recordset_->GetEOF(&eof)) && eof == 0;
 }
+
+std::string FieldText(IHostRecordset* recordset, const char* name) {
+  Variant value;
+  if (FAILED(recordset->GetField(Variant(name), &value))) return "";
+  std::string text;
+  if (value.vt == VT_NULL || value.vt == VT_EMPTY || FAILED(VariantToText(&value, 0, &text)))
+    return "";
+  return text;
+}

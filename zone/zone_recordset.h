@@ -6,6 +6,10 @@
 
 #include "platform/host/host_interfaces.h"
 
+// A field of the current row as text; empty when it is null, missing or
+// does not convert.
+std::string FieldText(IHostRecordset* recordset, const char* name);
+
 class WritableRecordset {
  public:
   // `readOnly` opens it for reading only (the list field catalogue).

@@ -2,6 +2,9 @@
 
 #include "hostapp/app/control_lines.h"
 #include "hostapp/app/script_line.h"
+#include "platform/mfc/property_sheet.h"
+
+#include <cstdlib>
 
 namespace hostapp {
 
@@ -136,9 +139,22 @@ bool DialogFrame::TakeLine(const Words& words, std::string* error) {
     return true;
   }
   const std::string answers = std::string(ControlLineWords()) + ", answer ok or cancel";
+  // A property sheet: `page N` shows its N-th page, and the control lines
+  // act on the page shown.
+  const HWND page = request_.dialog && IsWindow(request_.dialog)
+                        ? HWND(SendMessage(request_.dialog, PSM_GETCURRENTPAGEHWND, 0, 0))
+                        : nullptr;
+  if (page && words.size() == 2 && words[0] == "page") {
+    const int n = std::atoi(words[1].c_str());
+    if (n < 1 || !SendMessage(request_.dialog, PSM_SETCURSEL, WPARAM(n - 1), 0)) {
+      *error = "the " + Describe() + " has no page " + words[1];
+      return false;
+    }
+    return true;
+  }
   if (request_.dialog && IsWindow(request_.dialog)) {
     try {
-      const ControlTarget target{request_.dialog, Describe()};
+      const ControlTarget target{page ? page : request_.dialog, Describe()};
       auto misfit = [&] { throw ScriptError(DoesNotFit(words, *this, answers)); };
       if (RunControlLine(target, words, misfit, print_)) return true;
     } catch (const ScriptError& e) {

@@ -20,6 +20,14 @@ INT_PTR CDialog::DoModal() {
   return DialogBoxParam(module_, templateId_, owner, Procedure(), 0);
 }
 
+INT_PTR CDialog::DoModalIndirect(const DialogTemplate& dialogTemplate) {
+  if (HasWindow()) return -1;
+  module_ = CurrentResourceModule();
+  SetMessageModule(module_);
+  HWND owner = parent_ && IsWindow(parent_) ? parent_ : nullptr;
+  return DialogBoxIndirectParam(module_, &dialogTemplate, owner, Procedure(), 0);
+}
+
 BOOL CDialog::CreateIndirect(const DialogTemplate& dialogTemplate, HWND parent) {
   if (HasWindow()) return FALSE;
   if (!module_) module_ = CurrentResourceModule();

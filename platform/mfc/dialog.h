@@ -18,6 +18,8 @@ class PLATFORM_API CDialog : public CWnd {
   // the value given to EndDialog); -1 when the template is missing or the
   // dialog could not be built.
   virtual INT_PTR DoModal();
+  // Shows a dialog built from `dialogTemplate` modally, as DoModal does.
+  INT_PTR DoModalIndirect(const DialogTemplate& dialogTemplate);
   // Builds the dialog from `dialogTemplate` as a modeless window of `parent`.
   BOOL CreateIndirect(const DialogTemplate& dialogTemplate, HWND parent);
   void EndDialog(INT_PTR result);

@@ -68,5 +68,8 @@ DialogTemplate ProgressDialog() {
 }  // namespace
 
 std::map<UINT, DialogTemplate> ZoneDialogs() {
-  return {{zone_res::kAboutDialog, AboutDialog()}, {zone_res::kProgressDialog, ProgressDialog()}};
+  std::map<UINT, DialogTemplate> dialogs = CodeEditDialogs();
+  dialogs.emplace(zone_res::kAboutDialog, AboutDialog());
+  dialogs.emplace(zone_res::kProgressDialog, ProgressDialog());
+  return dialogs;
 }

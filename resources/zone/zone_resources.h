@@ -8,4 +8,6 @@ const ModuleResources& ZoneModuleResources();
 // The parts it is made of.
 std::map<UINT, std::string> ZoneStrings();
 std::map<UINT, DialogTemplate> ZoneDialogs();
+// The code sheet's pages and the code edit dialogs.
+std::map<UINT, DialogTemplate> CodeEditDialogs();
 const TypeLibDescription& ZoneTypeLib();

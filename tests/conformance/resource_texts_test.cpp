@@ -52,6 +52,11 @@ struct ModuleTexts {
   TypeLibTexts typeLib;
 };
 
+// The buttons of the code sheet's pages and of the code edit dialogs.
+const std::vector<ControlText> kCodePageButtons{
+    {1040, "添加(&A)..."}, {1041, "编辑(&E)..."}, {1042, "删除(&D)"}};
+const std::vector<ControlText> kCodeDialogButtons{{1, "确定"}, {2, "取消"}};
+
 void PrintTo(const ModuleTexts& m, std::ostream* os) { *os << m.name; }
 
 const ModuleTexts kKvrZone{
@@ -64,6 +69,10 @@ const ModuleTexts kKvrZone{
         {203, zone_texts::kToolBar},
         {204, zone_texts::kContract.defaultColumns},
         {205, zone_texts::kDeleteQuestion},
+        {206, "创建%1"},
+        {207, "编辑%1"},
+        {209, " %s '%s'已经存在。"},
+        {40003, "Fernlake Tidewell"},
         {210, zone_texts::kContract.totals[0]},
         {211, zone_texts::kContract.totals[1]},
         {212, zone_texts::kContract.totals[2]},
@@ -86,6 +95,16 @@ const ModuleTexts kKvrZone{
     {
         {100, zone_texts::kContract.aboutCaption, {{1001, zone_texts::kContract.aboutLine}}, {}},
         {129, zone_texts::kContract.progressCaption, {{1001, zone_texts::kProgressText}}, {}},
+        {152, "评级(&R)", kCodePageButtons, {"辅导"}},
+        {153, "状态(&S)", kCodePageButtons, {"辅导"}},
+        {154, "阶段(&P)", kCodePageButtons, {"辅导"}},
+        {155, "胜/负(&W)", kCodePageButtons, {"辅导"}},
+        {160, "类型(&T)", kCodePageButtons, {"辅导"}},
+        {156, "Dialog", kCodeDialogButtons, {"描述(&D)", "辅导(&C)"}},
+        {159, "Dialog", kCodeDialogButtons, {"描述(&D)", "辅导(&C)"}},
+        {157, "Dialog", kCodeDialogButtons, {"描述(&D)", "成功概略(&P)", "辅导(&C)"}},
+        {158, "Dialog", {{1049, "允许原因(&E)"}, {1, "确定"}, {2, "取消"}},
+         {"描述(&D)", "百分比(&P)", "备注(&C)"}},
     },
     {{"KvrZoneLib", "Orvo KVR ActiveX Control Module"},
      "KvrZone.hlp",
@@ -103,6 +122,10 @@ const ModuleTexts kPlxZone{
         {203, zone_texts::kToolBar},
         {204, zone_texts::kOpportunity.defaultColumns},
         {205, zone_texts::kDeleteQuestion},
+        {206, "创建%1"},
+        {207, "编辑%1"},
+        {209, " %s '%s'已经存在。"},
+        {40003, "Fernlake Tidewell"},
         {210, zone_texts::kOpportunity.totals[0]},
         {211, zone_texts::kOpportunity.totals[1]},
         {212, zone_texts::kOpportunity.totals[2]},
@@ -128,6 +151,16 @@ const ModuleTexts kPlxZone{
          {{1001, zone_texts::kOpportunity.aboutLine}},
          {}},
         {129, zone_texts::kOpportunity.progressCaption, {{1001, zone_texts::kProgressText}}, {}},
+        {152, "评级(&R)", kCodePageButtons, {"辅导"}},
+        {153, "状态(&S)", kCodePageButtons, {"辅导"}},
+        {154, "阶段(&P)", kCodePageButtons, {"辅导"}},
+        {155, "胜/负(&W)", kCodePageButtons, {"辅导"}},
+        {160, "类型(&T)", kCodePageButtons, {"辅导"}},
+        {156, "Dialog", kCodeDialogButtons, {"描述(&D)", "辅导(&C)"}},
+        {159, "Dialog", kCodeDialogButtons, {"描述(&D)", "辅导(&C)"}},
+        {157, "Dialog", kCodeDialogButtons, {"描述(&D)", "成功概略(&P)", "辅导(&C)"}},
+        {158, "Dialog", {{1049, "允许原因(&E)"}, {1, "确定"}, {2, "取消"}},
+         {"描述(&D)", "百分比(&P)", "辅导(&C)"}},
     },
     {{"PlxZoneLib", "Orvo PLX ActiveX Control Module"},
      "PlxZone.hlp",

@@ -113,10 +113,11 @@ TEST_F(RecordActionsTest, AfterAFailedListQueryNoStateIsAnswered) {
 TEST_F(RecordActionsTest, TheCodeEntryOpensTheCodeTableForAUserBelowLevel2) {
   TakeTrace("");
   Ctrl().OnEditCodes();
-  EXPECT_EQ(TakeTrace("sql: "),
-            std::vector<std::string>{std::string("sql:  SELECT * FROM ") +
-                                     zone_texts::kUnderTest.quickPickTable +
-                                     " WHERE DataField = '[Type]'"});
+  // The entry's query, then the Type page's as the sheet opens on it.
+  const std::string typeQuery = std::string("sql:  SELECT * FROM ") +
+                                zone_texts::kUnderTest.quickPickTable +
+                                " WHERE DataField = '[Type]'";
+  EXPECT_EQ(TakeTrace("sql: "), (std::vector<std::string>{typeQuery, typeQuery}));
   ctx_.currentUserGuid = kLevel2User;
   ASSERT_TRUE(SUCCEEDED(PutObject("WorkSpace", hostapp::CreateWorkSpace(&ctx_).Get())));
   Ctrl().OnEditCodes();
