@@ -359,6 +359,9 @@ HWND SetFocus(HWND w) {
   if (previous == w) return previous;
   state.focus = w;
   if (previous) SendMessage(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(w), 0);
+  // A window that took the focus back while losing it (a box that refuses
+  // its text) keeps it: the window meant to get it never has it.
+  if (state.focus != w) return previous;
   if (w) SendMessage(w, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
   return previous;
 }

@@ -234,3 +234,26 @@ TEST_F(EditTest, TypingAMegabyteGivesTheWholeText) {
 
 
 }  // namespace
+
+namespace {
+
+// A box that takes the focus back when it loses it keeps it: the window the
+// focus was meant for is never told it has it.
+TEST_F(EditTest, ABoxThatTakesTheFocusBackKeepsIt) {
+  HWND refusing = Make("EDIT", 0, kId);
+  HWND other = Make("EDIT", 0, kId + 1);
+  onCommand_ = [refusing](WPARAM wp, LPARAM) {
+    if (LOWORD(wp) == kId && HIWORD(wp) == EN_KILLFOCUS) SetFocus(refusing);
+  };
+  SetFocus(refusing);
+  Take();
+  SetFocus(other);
+  EXPECT_EQ(GetFocus(), refusing);
+  // The other box is never told it has the focus.
+  const std::vector<Notification> expected = {
+      {kId, EN_KILLFOCUS}, {kId + 1, EN_KILLFOCUS}, {kId, EN_SETFOCUS}};
+  EXPECT_EQ(Take(), expected);
+  onCommand_ = nullptr;
+}
+
+}  // namespace
