@@ -14,6 +14,7 @@ struct ListItem {
   std::string text;
   std::u32string chars;  // the text's characters, for comparing
   LPARAM data = 0;
+  bool selected = false;  // in a list box of several selections
 };
 
 class ItemList {

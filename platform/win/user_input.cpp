@@ -163,6 +163,10 @@ bool UserDoubleClickListItem(HWND list, const std::string& text) {
   return ChooseIn(list, WindowKind::kListBox, text, true);
 }
 
+bool UserClickListItemAt(HWND list, int index) {
+  return IsKind(list, WindowKind::kListBox) && win_detail::UserClicksListItemAt(list, index);
+}
+
 bool UserClickUpDown(HWND updown, bool up) {
   if (!IsKind(updown, WindowKind::kUpDown)) return false;
   RECT client{};

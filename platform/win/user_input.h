@@ -31,6 +31,9 @@ PLATFORM_API bool UserChooseComboItem(HWND combo, const std::string& text);
 PLATFORM_API bool UserChooseListItem(HWND list, const std::string& text);
 // Double-clicks it: LBN_SELCHANGE, then LBN_DBLCLK (with LBS_NOTIFY).
 PLATFORM_API bool UserDoubleClickListItem(HWND list, const std::string& text);
+// A click on the list box's item at `index` (0 the first): in a box of
+// several selections it turns the item's selection on or off.
+PLATFORM_API bool UserClickListItemAt(HWND list, int index);
 // Clicks the up-down control's up (or down) arrow.
 PLATFORM_API bool UserClickUpDown(HWND updown, bool up);
 // Presses and releases a key in the window, which takes the focus. Inside a

@@ -91,6 +91,8 @@ LRESULT CopyTextOut(const std::string& text, WPARAM capacity, LPARAM buffer);
 // false when no item matches.
 bool UserChoosesComboItem(HWND combo, const std::string& text);
 bool UserChoosesListItem(HWND list, const std::string& text, bool doubleClick);
+// A click on the item at `index` (from 0); false when there is none.
+bool UserClicksListItemAt(HWND list, int index);
 
 // Sends WM_COMMAND (MAKEWPARAM(id, code), the control) to the control's parent.
 void NotifyParent(HWND control, UINT code);

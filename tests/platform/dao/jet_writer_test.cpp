@@ -44,15 +44,20 @@ TEST_F(JetWriterTest, OneTableOfEveryTypeReadsBack) {
   Add(rs, Variant("张伟"), Variant(SHORT{2}), Variant(200000.0), Variant::Date(46070.5625), Variant::Bool(true),
       Variant("备注"));
   Add(rs, Variant::Null(), Variant(SHORT{-7}), Variant(0.5), Variant::Null(), Variant(), Variant::Null());
+  // The reports pass currency to Single fields and 32-bit integers to Integer ones.
+  CY cy;
+  cy.int64 = 500000000;  // 50000.0000
+  Add(rs, Variant("x"), Variant(LONG{6}), Variant(cy), Variant::Date(46066.0), Variant::Bool(false), Variant());
   db.Close();
   const std::string f = Path("a.mdb");
   EXPECT_EQ(RunTool("mdb-ver '" + f + "'"), "JET3\n");
   EXPECT_EQ(RunTool("mdb-tables -1 '" + f + "'"), "T\n");
-  EXPECT_EQ(RunTool("mdb-count '" + f + "' T"), "2\n");
+  EXPECT_EQ(RunTool("mdb-count '" + f + "' T"), "3\n");
   EXPECT_EQ(Export(f, "T"),
             "Name|Count|Amount|When|Done|Note\n"
             "张伟|2|200000|2026-02-17 13:30:00|TRUE|备注\n"
-            "NULL|-7|0.5|NULL|FALSE|NULL\n");
+            "NULL|-7|0.5|NULL|FALSE|NULL\n"
+            "x|6|50000|2026-02-13 00:00:00|FALSE|NULL\n");
   EXPECT_NE(RunTool("mdb-schema '" + f + "'").find("\t[Name]\t\t\tText (20), \n"
                                                "\t[Count]\t\t\tInteger, \n"
                                                "\t[Amount]\t\t\tSingle, \n"

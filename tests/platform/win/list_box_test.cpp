@@ -89,4 +89,44 @@ TEST_F(ListBoxTest, UserClicksNotifyOnlyWithNotifyStyle) {
   }
 }
 
+// A box of several selections: each click turns its item on or off, and the
+// selected items come back in the box's order.
+TEST_F(ListBoxTest, SeveralSelections) {
+  HWND list = MakeList(LBS_SORT | LBS_MULTIPLESEL | LBS_NOTIFY, {"c", "a", "b", "d"});
+  EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT, 0, 0), 0);
+  EXPECT_TRUE(UserClickListItemAt(list, 2));
+  EXPECT_TRUE(UserClickListItemAt(list, 0));
+  EXPECT_TRUE(UserClickListItemAt(list, 3));
+  EXPECT_TRUE(UserClickListItemAt(list, 3));  // off again
+  EXPECT_FALSE(UserClickListItemAt(list, 4));
+  EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT, 0, 0), 2);
+  int picked[4] = {-1, -1, -1, -1};
+  EXPECT_EQ(SendMessage(list, LB_GETSELITEMS, 4, reinterpret_cast<LPARAM>(picked)), 2);
+  EXPECT_EQ(picked[0], 0);
+  EXPECT_EQ(picked[1], 2);
+  EXPECT_EQ(SendMessage(list, LB_GETSELITEMS, 1, reinterpret_cast<LPARAM>(picked)), 1);
+  EXPECT_EQ(SendMessage(list, LB_GETSEL, 2, 0), 1);
+  EXPECT_EQ(SendMessage(list, LB_GETSEL, 1, 0), 0);
+  // A sorted insertion moves the selections with their items.
+  SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("0"));
+  EXPECT_EQ(SendMessage(list, LB_GETSEL, 1, 0), 1);
+  EXPECT_EQ(SendMessage(list, LB_GETSEL, 3, 0), 1);
+  EXPECT_EQ(SendMessage(list, LB_SETSEL, TRUE, -1), LB_OKAY);
+  EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT, 0, 0), 5);
+  EXPECT_EQ(SendMessage(list, LB_SETSEL, FALSE, 9), LB_ERR);
+  SendMessage(list, LB_RESETCONTENT, 0, 0);
+  EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT, 0, 0), 0);
+}
+
+TEST_F(ListBoxTest, OneSelectionBoxRefusesTheSeveralSelectionMessages) {
+  HWND list = MakeList(0, {"a", "b"});
+  int picked[2] = {};
+  EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT, 0, 0), LB_ERR);
+  EXPECT_EQ(SendMessage(list, LB_GETSELITEMS, 2, reinterpret_cast<LPARAM>(picked)), LB_ERR);
+  EXPECT_EQ(SendMessage(list, LB_SETSEL, TRUE, 0), LB_ERR);
+  EXPECT_TRUE(UserClickListItemAt(list, 1));
+  EXPECT_EQ(SendMessage(list, LB_GETSEL, 1, 0), 1);
+  EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 1);
+}
+
 }  // namespace
