@@ -4,6 +4,7 @@
 #include "hostapp/app/criteria_commands.h"
 #include "hostapp/app/host_session.h"
 #include "hostapp/app/locale_command.h"
+#include "hostapp/app/report_file_commands.h"
 #include "hostapp/app/script_arguments.h"
 #include "hostapp/app/script_line.h"
 #include "hostapp/app/sheet_commands.h"
@@ -114,6 +115,7 @@ void AddHostCommands(HostSession& s) {
   AddLocaleCommand(script);
   AddCriteriaCommands(s);
   AddChartCommands(s);
+  AddReportFileCommands(s);
   add(
       "trace", "trace on|off",
       "print SQL texts, relayed commands, message boxes and host calls as they happen", 1, 1,
