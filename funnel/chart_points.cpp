@@ -9,13 +9,33 @@
 #include "funnel/t_chart.h"
 #include "platform/tlx/current_time.h"
 #include "platform/tlx/locale_parse.h"
+#include "platform/win/locale.h"
 
 namespace {
+
+bool IsPlainNumber(const std::string& text) {
+  size_t i = text.empty() || text[0] != '-' ? 0 : 1;
+  bool digits = false;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9') {
+      digits = true;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
 
 // An amount as the row holds it: the text the locale's conversion wrote (so
 // "45000,5" under de-DE), or, failing that, the number its text begins with;
 // 0 for a text that begins with none.
-double AmountOf(const std::string& text) {
+double AmountOf(const std::string& text, bool pointIsDecimal) {
+  // A plain number ("-1234.5") where the locale's decimal separator is a
+  // point reads as it stands.
+  if (pointIsDecimal && IsPlainNumber(text)) return std::strtod(text.c_str(), nullptr);
   CY amount{};
   if (ParseLocaleCurrency(text, &amount)) return double(amount.int64) / 10000.0;
   return std::strtod(text.c_str(), nullptr);
@@ -31,6 +51,9 @@ void FunnelCtrl::ChartPoints(IStringArray* rows) {
   SHORT unused = 0;
   rows->Reserved1(&unused);
 
+  std::string decimal;
+  GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, &decimal, 5);
+  const bool pointIsDecimal = decimal == ".";
   const LONG series = detail_ ? 1 : 0;
   const bool monthLabels = !detail_ && view_ == chart_words::kMonthView;
   size_t pointNumber = 0;
@@ -55,7 +78,7 @@ void FunnelCtrl::ChartPoints(IStringArray* rows) {
     // The key may hold "|" (a name): the amount follows the last one.
     const size_t bar = item.rfind('|');
     const std::string key = bar == std::string::npos ? item : item.substr(0, bar);
-    const double amount = bar == std::string::npos ? 0 : AmountOf(item.substr(bar + 1));
+    const double amount = bar == std::string::npos ? 0 : AmountOf(item.substr(bar + 1), pointIsDecimal);
     if (key == previous) {
       sum += amount;
       continue;
