@@ -53,7 +53,8 @@ void AddSheetCommands(HostSession& s) {
                "selected on the current one; select ID N and dblclick ID N click a row");
   Add(script, "pick", "pick KEY|TEXT",
       "in an open picker: choose the entry with that GUID or text (show lists them), then "
-      "answer ok or cancel",
+      "answer ok or cancel; in the open column chooser pick N... confirms its items N, in that "
+      "order (show lists them as column: N TITLE|FIELD)",
       0, kFree, [](const Words&) { throw ScriptError("no picker is open"); });
   AddSheetLine(script, "apply", "apply",
                "validate every page, apply them and save the document; the sheet stays open");

@@ -8,6 +8,7 @@
 #include "platform/win/user_input.h"
 #include "tests/zone/record_actions_fixture.h"
 #include "zone/code_edit_dialogs.h"
+#include "zone/code_sheet.h"
 
 namespace zone_test {
 namespace {
@@ -134,6 +135,31 @@ TEST_F(CodeSheetTest, TheWinLossPageListsTheReasonsOfTheSelectedClosingStatus) {
   });
   EXPECT_EQ(Column("SELECT ReasonStatus FROM " + Table() + " WHERE Value = '交期'"),
             std::vector<std::string>{"失败"});
+}
+
+TEST_F(CodeSheetTest, TheSheetHasOnlyItsCloseButtonAndAltWithATabsLetterShowsThatTab) {
+  Responder().ExpectDialogCaption(kSheetCaption, IDOK, [](ModalDialogRequest& r) {
+    EXPECT_EQ(GetWindowText(GetDlgItem(r.dialog, IDOK)), "关闭(&C)");
+    for (int hidden : {2, 0x3021, 9})
+      EXPECT_FALSE(GetWindowLong(GetDlgItem(r.dialog, hidden), GWL_STYLE) & WS_VISIBLE) << hidden;
+    RECT close{}, page{};
+    GetWindowRect(GetDlgItem(r.dialog, IDOK), &close);
+    GetWindowRect(HWND(SendMessage(r.dialog, PSM_GETCURRENTPAGEHWND, 0, 0)), &page);
+    EXPECT_EQ(close.right, page.right);
+
+    auto* sheet = dynamic_cast<CQCodes*>(CWnd::FromHandle(r.dialog));
+    ASSERT_NE(sheet, nullptr);
+    MSG enter{r.dialog, WM_KEYDOWN, VK_RETURN, 0, 0};
+    EXPECT_FALSE(sheet->PreTranslateMessage(&enter));
+    MSG altType{r.dialog, WM_SYSKEYDOWN, 't', 0, 0};
+    EXPECT_FALSE(sheet->PreTranslateMessage(&altType)) << "the tab shown already";
+    MSG altPhase{r.dialog, WM_SYSKEYDOWN, 'p', 0, 0};
+    EXPECT_TRUE(sheet->PreTranslateMessage(&altPhase));
+    EXPECT_EQ(GetWindowText(HWND(SendMessage(r.dialog, PSM_GETCURRENTPAGEHWND, 0, 0))),
+              "阶段(&P)");
+  });
+  Ctrl().OnEditCodes();
+  EXPECT_TRUE(Responder().Satisfied()) << Responder().Problems();
 }
 
 // --- The edit dialogs -------------------------------------------------------
