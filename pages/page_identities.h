@@ -30,6 +30,16 @@ inline constexpr const char* kRecordPageProgId =
 inline constexpr const char* kRecordPageClassName =
     edition::kContract ? "CZDKvrCntrPage" : "CQPlxOppPage";
 
+// The coach page (both editions) and the strategy page (opportunity
+// edition).
+inline constexpr CLSID kCoachPageClsid = edition::kContract
+                                             ? MakeGuid("A1C45640-9993-11D1-AFB0-0000C05D020E")
+                                             : MakeGuid("A1C45640-9993-11D1-AFB0-0000C05D020D");
+inline constexpr const char* kCoachPageProgId =
+    edition::kContract ? "KvrAttach.CZDKvrCoachPage" : "VIDEVE.CQPlxCoachPage";
+inline constexpr CLSID kStrategyPageClsid = MakeGuid("0D2F1970-5F83-11D1-AF96-0000C05D020D");
+inline constexpr const char* kStrategyPageProgId = "VIDEVE.CQPlxStrategyPage";
+
 // The payment-item page and its dialog (contract edition only); the page's
 // class identifier is its own in no edition but this one.
 inline constexpr CLSID kPayItemPageClsid = MakeGuid("A9929D61-64D4-11D1-9D98-006097CCE443");

@@ -15,6 +15,19 @@ inline constexpr UINT kFieldNotStorable = 531;   // "%s": the column whose value
 inline constexpr UINT kRowNotWritten = 532;      // "%s": the record set's error code
 inline constexpr UINT kInvalidInput = 57708;     // an amount that is none
 
+// The coach page and the strategy page (opportunity edition).
+inline constexpr UINT kStrategyPageTypeName = 4;  // "RIRIZI.CQPlxStrategyPage"
+inline constexpr UINT kCoachPageTypeName = 6;
+inline constexpr UINT kStrategyPageCaption = 501;
+inline constexpr UINT kCoachPageCaption = 510;
+inline constexpr UINT kCoachStatusLabel = 513;  // the coach text's labels
+inline constexpr UINT kCoachReasonLabel = 514;
+inline constexpr UINT kCoachRatingLabel = 515;
+inline constexpr UINT kCoachPhaseLabel = 516;
+inline constexpr UINT kCoachTypeLabel = 517;
+inline constexpr UINT kStrategyPageTemplate = 131;
+inline constexpr UINT kCoachPageTemplate = 133;
+
 // The record page's dialog.
 inline constexpr UINT kRecordPageTemplate = 7080;
 
@@ -32,6 +45,17 @@ inline constexpr UINT kPayItemPageTemplate = 7081;
 inline constexpr UINT kPayItemDialogTemplate = 134;
 
 }  // namespace pages_res
+
+// The coach page's one edit (dialog 133).
+namespace coach_ctl {
+inline constexpr UINT kCoachText = 1020;
+}  // namespace coach_ctl
+
+// The strategy page's edits (dialog 131).
+namespace strategy_ctl {
+inline constexpr UINT kObjectives = 1023;
+inline constexpr UINT kCompetition = 1022;
+}  // namespace strategy_ctl
 
 // The payment-item page's controls (dialog 7081).
 namespace payitem_page_ctl {

@@ -8,6 +8,7 @@
 #include "pages/pages_app.h"
 #include "pages/payitem_page.h"
 #include "pages/record_page.h"
+#include "pages/sibling_pages.h"
 #include "platform/com/creation.h"
 #include "platform/mfc/class_registration.h"
 #include "platform/mfc/object_factory.h"
@@ -26,24 +27,29 @@ class ResourcesRegistration {
   ~ResourcesRegistration() { UnregisterModuleResources(ThisModuleInstance()); }
 };
 
-// The record page's factory: the COM registration of a property-page class
-// and the entry in the host's list of document pages.
-class RecordPageFactory : public CTypedObjectFactory<RecordPage> {
+// A host property page's factory: the COM registration of a property-page
+// class and the entry in the host's list of document pages.
+template <class Page>
+class OvPageFactory : public CTypedObjectFactory<Page> {
  public:
-  RecordPageFactory()
-      : CTypedObjectFactory(pages_id::kRecordPageClsid, pages_id::kRecordPageProgId) {}
+  OvPageFactory(REFCLSID clsid, const char* progId, UINT typeNameId, UINT captionId)
+      : CTypedObjectFactory<Page>(clsid, progId), typeNameId_(typeNameId), captionId_(captionId) {}
 
   BOOL UpdateRegistry(BOOL registering) override {
     if (registering) {
-      const BOOL registered = AfxOleRegisterPropertyPageClass(ThisModuleInstance(), GetClassID(),
-                                                              pages_res::kRecordPageTypeName);
+      const BOOL registered =
+          AfxOleRegisterPropertyPageClass(ThisModuleInstance(), this->GetClassID(), typeNameId_);
       // The host's list does not decide the outcome.
-      TLX_RegisterOVPropertyPage(GetClassID(), pages_res::kRecordPageCaption);
+      TLX_RegisterOVPropertyPage(this->GetClassID(), captionId_);
       return registered;
     }
-    TLX_UnRegisterOVPropertyPage(GetClassID());
-    return AfxOleUnregisterObjClass(GetClassID(), GetProgID());
+    TLX_UnRegisterOVPropertyPage(this->GetClassID());
+    return AfxOleUnregisterObjClass(this->GetClassID(), this->GetProgID());
   }
+
+ private:
+  UINT typeNameId_;
+  UINT captionId_;
 };
 
 #if defined(EDITION_KVR)
@@ -85,7 +91,19 @@ class CPayItemPageFactory : public CTypedObjectFactory<CPayItemPage> {
 ResourcesRegistration resources;
 TLX_AUX_DATA auxData;
 CPagesApp theApp;
-RecordPageFactory recordPageFactory;
+OvPageFactory<RecordPage> recordPageFactory(pages_id::kRecordPageClsid,
+                                            pages_id::kRecordPageProgId,
+                                            pages_res::kRecordPageTypeName,
+                                            pages_res::kRecordPageCaption);
+OvPageFactory<CoachPage> coachPageFactory(pages_id::kCoachPageClsid, pages_id::kCoachPageProgId,
+                                          pages_res::kCoachPageTypeName,
+                                          pages_res::kCoachPageCaption);
+#if !defined(EDITION_KVR)
+OvPageFactory<CQPlxStrategyPage> strategyPageFactory(pages_id::kStrategyPageClsid,
+                                                     pages_id::kStrategyPageProgId,
+                                                     pages_res::kStrategyPageTypeName,
+                                                     pages_res::kStrategyPageCaption);
+#endif
 #if defined(EDITION_KVR)
 CPayItemPageFactory payItemPageFactory;
 #endif

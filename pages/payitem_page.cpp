@@ -6,6 +6,7 @@
 
 #include "pages/host_calls.h"
 #include "pages/page_identities.h"
+#include "pages/page_messages.h"
 #include "pages/page_resource_ids.h"
 #include "platform/mfc/exceptions.h"
 #include "platform/mfc/module_state.h"
@@ -17,17 +18,7 @@ namespace {
 using namespace payitem_page_ctl;
 
 // The host's messages this page filters, registered when the module loads.
-OvPageMessages RegisterPayItemPageMessages() {
-  OvPageMessages m{};
-  m.setPropertyPageModified = RegisterWindowMessage("OV Set Property Page Modified");
-  m.validation = RegisterWindowMessage("OV Validation");
-  m.pageInfo = RegisterWindowMessage("OV Page Info");
-  m.docInfo = RegisterWindowMessage("OV Doc Info");
-  m.disablePropertyPage = RegisterWindowMessage("OV Disable Property Page");
-  return m;
-}
-
-const OvPageMessages kMessages = RegisterPayItemPageMessages();
+const OvPageMessages kMessages = RegisterCommonPageMessages();
 
 bool IsOdbcDatabase() { return strcasecmp(GetDatabaseType().c_str(), "ODBC") == 0; }
 

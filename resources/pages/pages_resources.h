@@ -10,4 +10,6 @@ std::map<UINT, std::string> PagesStrings();
 std::map<UINT, DialogTemplate> PagesDialogs();
 // The payment-item page's and dialog's templates (contract edition).
 std::map<UINT, DialogTemplate> PayItemDialogs();
+// The coach page's and (opportunity edition) the strategy page's templates.
+std::map<UINT, DialogTemplate> SiblingPageDialogs();
 const TypeLibDescription& PagesTypeLib();

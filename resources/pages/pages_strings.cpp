@@ -15,7 +15,20 @@ std::map<UINT, std::string> PagesStrings() {
       {kFieldNotStorable, "字段 %s 的值无法保存，请改正后再试。"},
       {kRowNotWritten, "数据库拒绝写入记录（错误 %s）。"},
       {kInvalidInput, "输入值无效。"},
+      {kCoachPageTypeName, kvr ? "RIRIZI.CZDKvrCoachPage" : "RIRIZI.CQPlxCoachPage"},
+      {kCoachPageCaption, "辅导(&C)"},
+      {kCoachTypeLabel, kvr ? "合同:" : "项目:"},
+      {kCoachPhaseLabel, "阶段:"},
+      {kCoachRatingLabel, "评级:"},
+      {kCoachStatusLabel, "状态:"},
   };
+  if (!kvr) {
+    strings.insert({
+        {kStrategyPageTypeName, "RIRIZI.CQPlxStrategyPage"},
+        {kStrategyPageCaption, "策略(&t)"},
+        {kCoachReasonLabel, "原因:"},
+    });
+  }
   if (kvr) {
     strings.insert({
         {kPayItemPageTypeName, "RIRIZI.CPayItemPage"},

@@ -183,5 +183,6 @@ DialogTemplate RecordDialog() {
 std::map<UINT, DialogTemplate> PagesDialogs() {
   std::map<UINT, DialogTemplate> dialogs{{pages_res::kRecordPageTemplate, RecordDialog()}};
   if (edition::kContract) dialogs.merge(PayItemDialogs());
+  dialogs.merge(SiblingPageDialogs());
   return dialogs;
 }
