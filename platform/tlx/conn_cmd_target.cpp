@@ -6,17 +6,13 @@
 #include "platform/mfc/exceptions.h"
 #include "platform/mfc/module_state.h"
 
-CTLXConnCmdTarget::CTLXConnCmdTarget(HINSTANCE module) : module_(module) {}
+CTLXConnCmdTarget::CTLXConnCmdTarget(HINSTANCE module) : CTLXCmdTarget(module) {}
 
 CTLXConnCmdTarget::~CTLXConnCmdTarget() = default;
 
-IUnknown* CTLXConnCmdTarget::Identity() { return static_cast<IUnknown*>(GetDispatchPart()); }
-
 void* CTLXConnCmdTarget::GetInterface(REFIID riid) {
-  if (riid == IUnknown::iid || riid == IDispatch::iid || riid == GetDispatchIID())
-    return GetDispatchPart();
   if (riid == IConnectionPointContainer::iid) return static_cast<IConnectionPointContainer*>(this);
-  return nullptr;
+  return CTLXCmdTarget::GetInterface(riid);
 }
 
 HRESULT CTLXConnCmdTarget::FindConnectionPoint(REFIID riid, IConnectionPoint** point) {
@@ -45,48 +41,6 @@ BOOL CTLXConnCmdTarget::BoundPropertyRequestEdit(DISPID id) {
   for (const auto& entry : sinks)
     if (entry.second->OnRequestEdit(id) == S_FALSE) return FALSE;
   return TRUE;
-}
-
-// --- IDispatch -----------------------------------------------------------
-
-HRESULT CTLXConnCmdTarget::TlxGetTypeInfoCount(UINT* count) {
-  if (!count) return E_POINTER;
-  *count = 0;
-  return S_OK;
-}
-
-HRESULT CTLXConnCmdTarget::TlxGetTypeInfo(UINT, LCID, ITypeInfo** info) {
-  if (info) *info = nullptr;
-  return E_NOTIMPL;
-}
-
-HRESULT CTLXConnCmdTarget::TlxGetIDsOfNames(const char** names, UINT count, DISPID* ids) {
-  ModuleStateScope scope(module_);
-  if (!automation_) {
-    if (ids)
-      for (UINT i = 0; i < count; ++i) ids[i] = DISPID_UNKNOWN;
-    return DISP_E_UNKNOWNNAME;
-  }
-  return DispatchGetIDsOfNames(names, count, ids);
-}
-
-HRESULT CTLXConnCmdTarget::TlxInvoke(DISPID id, WORD flags, DISPPARAMS* params, VARIANT* result,
-                                     EXCEPINFO* excep) {
-  ModuleStateScope scope(module_);
-  if (!automation_) return DISP_E_MEMBERNOTFOUND;
-  auto raised = [excep](HRESULT code) {
-    if (excep) excep->scode = code;
-    return DISP_E_EXCEPTION;
-  };
-  try {
-    return DispatchInvoke(id, flags, params, result);
-  } catch (const CException& e) {
-    return raised(e.Code());
-  } catch (const std::bad_alloc&) {
-    return raised(E_OUTOFMEMORY);
-  } catch (const std::exception&) {
-    return raised(E_FAIL);
-  }
 }
 
 // --- The connection point ---------------------------------------------------

@@ -58,6 +58,11 @@ int& WaitDepth() {
   return depth;
 }
 
+bool& WaitShown() {
+  static bool shown = false;
+  return shown;
+}
+
 }  // namespace
 
 void SetModalResponder(ModalResponder* responder) { Installed() = responder; }
@@ -71,6 +76,7 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   // As on Windows, a box for an owner that is gone fails without showing.
   if (owner && !IsWindow(owner)) return 0;
   MessageBoxRequest request{owner, text ? text : "", caption ? caption : "Error", type};
+  WaitShown() = false;  // the box shows the arrow
   return GetModalResponder()->OnMessageBox(request);
 }
 
@@ -79,10 +85,18 @@ BOOL MessageBeep(UINT type) {
   return TRUE;
 }
 
-void BeginWaitCursor() { ++WaitDepth(); }
+void BeginWaitCursor() {
+  ++WaitDepth();
+  WaitShown() = true;
+}
 
 void EndWaitCursor() {
   if (WaitDepth() > 0) --WaitDepth();
+  if (WaitDepth() == 0) WaitShown() = false;
 }
+
+bool WaitCursorShown() { return WaitShown(); }
+
+void RestoreWaitCursor() { WaitShown() = WaitDepth() > 0; }
 
 int WaitCursorDepth() { return WaitDepth(); }

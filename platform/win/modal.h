@@ -132,3 +132,8 @@ PLATFORM_API BOOL MessageBeep(UINT type);
 PLATFORM_API void BeginWaitCursor();
 PLATFORM_API void EndWaitCursor();
 PLATFORM_API int WaitCursorDepth();
+// Whether the wait cursor shows: a wait begun shows it, a message box takes
+// it away (the box shows the arrow), RestoreWaitCursor brings it back while
+// a wait lasts.
+PLATFORM_API bool WaitCursorShown();
+PLATFORM_API void RestoreWaitCursor();
