@@ -1,16 +1,24 @@
 // The contract list zone loading every record of one contact (all records
 // shown), placed as the stand-in host places it and driven by its reload
-// timer, against a bare SQLite read of the same rows and columns with the
-// same SQL. One database per size, built once in a temporary folder.
+// timer, against two bare SQLite reads of the same rows and columns with the
+// same SQL (list_bare_reads.h): `touch` takes each value once, `rows` builds
+// and keeps each row's text as the list minimally must. One database per
+// size, built once in a temporary folder.
 //
-// Counters per size: load_ms and bare_ms (mean per run), ratio (load over
-// bare), load_us_per_row (flat when the load grows linearly), peak_heap_mb:
-// the most the process heap held during one load above what it held before
-// it (the list emptied first), every malloc counted by its usable size
-// (heap_meter.h), and kept_heap_mb: what it still held after it (the rows
-// the list keeps).
+// BM_ListLoad: steady reloads, unsorted or with a sort column set (sort 1:
+// an amount, 2: a date, 3: a text). BM_ListFirstLoad: a fresh control's
+// first load, the heap given back to the system before it. Each case runs
+// kRuns times, each run the load and both bare reads one after the other,
+// and reports the median with its lowest and highest (`_low`, `_high`) of:
+// load_ms, vs_touch and vs_rows (the load over each bare read within one
+// run) and load_us_per_row (flat when the load grows linearly). The steady
+// case also reports peak_heap_mb: the most the process heap held during one
+// load above what it held before it (the list emptied first), every malloc
+// counted by its usable size (heap_meter.h), and kept_heap_mb: what it still
+// held after it (the rows the list keeps).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,9 +26,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/bench_host.h"
 #include "bench/heap_meter.h"
+#include "bench/list_bare_reads.h"
+#include "bench/run_spread.h"
 #include "common/edition.h"
 #include "hostapp/app/host_application.h"
 #include "hostapp/db/contact_db.h"
@@ -41,6 +52,17 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kContact = "{guid {C0000000-0000-4000-8000-000000000099}}";
 constexpr DWORD kPastReloadDelayMs = 300;
+constexpr int kRuns = 7;
+
+// The sort columns of the cases, by the case's sort argument.
+const char* SortField(int64_t sort) {
+  switch (sort) {
+    case 1: return "ReceivedAmount";
+    case 2: return "ContractDate";
+    case 3: return "Phase";
+    default: return nullptr;
+  }
+}
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -105,6 +127,10 @@ class HostedListZone : public bench_host::Host {
   void ClearList() {
     if (Ctrl().List()) Ctrl().List()->ClearList();
   }
+  // Sorts ascending on the field's column; the reloads keep it.
+  bool SortBy(const char* field) {
+    return Ctrl().List() && Ctrl().List()->Sortby(field, 1) == TRUE;
+  }
   int ListedRows() const { return Ctrl().List() ? Ctrl().List()->GetRowCount() : -1; }
 
  private:
@@ -122,35 +148,6 @@ class HostedListZone : public bench_host::Host {
   }
 };
 
-// The same SQL, translated as the host translates it, read row by row with
-// a prepared statement: each text and number taken once. Answers the rows
-// read, or -1.
-int64_t BareRead(sqlite3* db, const std::string& sqliteSql, size_t* bytes) {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, sqliteSql.c_str(), int(sqliteSql.size()), &stmt, nullptr) != SQLITE_OK)
-    return -1;
-  int64_t rows = 0;
-  const int columns = sqlite3_column_count(stmt);
-  while (sqlite3_step(stmt) == SQLITE_ROW) {
-    for (int c = 0; c < columns; ++c) {
-      switch (sqlite3_column_type(stmt, c)) {
-        case SQLITE_INTEGER:
-        case SQLITE_FLOAT:
-          *bytes += size_t(sqlite3_column_double(stmt, c) != 0);
-          break;
-        case SQLITE_NULL:
-          break;
-        default:
-          sqlite3_column_text(stmt, c);
-          *bytes += size_t(sqlite3_column_bytes(stmt, c));
-      }
-    }
-    ++rows;
-  }
-  sqlite3_finalize(stmt);
-  return rows;
-}
-
 bench_host::Database* DatabaseOf(int count, std::string* error) {
   static std::map<int, std::unique_ptr<bench_host::Database>> built;
   auto& db = built[count];
@@ -158,52 +155,94 @@ bench_host::Database* DatabaseOf(int count, std::string* error) {
   return db.get();
 }
 
-void BM_ListLoad(benchmark::State& state) {
-  const int count = int(state.range(0));
+// The database of the case's size, or the case skipped.
+bench_host::Database* RecordsFor(benchmark::State& state, int count) {
   std::string error;
   bench_host::Database* records = DatabaseOf(count, &error);
-  if (!records) {
-    state.SkipWithError(("building the database failed: " + error).c_str());
-    return;
+  if (!records) state.SkipWithError(("building the database failed: " + error).c_str());
+  return records;
+}
+
+// The translated SQL of the zone's last loading, after checking that it
+// listed every record with its default columns.
+bool LoadedSql(benchmark::State& state, const HostedListZone& zone, int count,
+               std::string* sqliteSql) {
+  std::string error;
+  if (zone.LastSql().find("KVR_Data.ContractNum") == std::string::npos) {
+    state.SkipWithError("the zone does not show its default columns");
+    return false;
   }
+  if (zone.ListedRows() != count || !hostapp::TranslateJetSql(zone.LastSql(), sqliteSql, &error)) {
+    state.SkipWithError("the loading did not list every record");
+    return false;
+  }
+  return true;
+}
+
+// One run's times: the load and both bare reads.
+struct RunTimes {
+  std::vector<double> loadMs, vsTouch, vsRows, usPerRow;
+
+  // Reads both baselines right after a load of `loadMs`; false when one
+  // read another number of rows.
+  bool Add(double load, sqlite3* db, const std::string& sqliteSql, int count) {
+    size_t bytes = 0;
+    Clock::time_point start = Clock::now();
+    const int64_t touched = list_bare_reads::Touch(db, sqliteSql, &bytes);
+    const double touch = MillisecondsSince(start);
+    benchmark::DoNotOptimize(bytes);
+    std::vector<std::string> kept;
+    start = Clock::now();
+    const int64_t built = list_bare_reads::Rows(db, sqliteSql, &kept);
+    const double rows = MillisecondsSince(start);
+    if (touched != count || built != count) return false;
+    loadMs.push_back(load);
+    vsTouch.push_back(touch > 0 ? load / touch : 0);
+    vsRows.push_back(rows > 0 ? load / rows : 0);
+    usPerRow.push_back(load * 1000 / count);
+    return true;
+  }
+  void Report(benchmark::State& state) const {
+    run_spread::Report(state, "load_ms", loadMs);
+    run_spread::Report(state, "vs_touch", vsTouch);
+    run_spread::Report(state, "vs_rows", vsRows);
+    run_spread::Report(state, "load_us_per_row", usPerRow);
+  }
+};
+
+void BM_ListLoad(benchmark::State& state) {
+  const int count = int(state.range(0));
+  const char* sortField = SortField(state.range(1));
+  bench_host::Database* records = RecordsFor(state, count);
+  if (!records) return;
   HostedListZone zone(&records->Db());
   if (!zone.Place()) {
     state.SkipWithError("placing the zone failed");
     return;
   }
   // The first loading (all records, once the contact is put) also gives the SQL
-  // for the bare read.
+  // for the bare reads.
   zone.LoadOnTimer();
   std::string sqliteSql;
-  if (zone.LastSql().find("KVR_Data.ContractNum") == std::string::npos) {
-    state.SkipWithError("the zone does not show its default columns");
+  if (!LoadedSql(state, zone, count, &sqliteSql)) return;
+  if (sortField && !zone.SortBy(sortField)) {
+    state.SkipWithError("sorting on the column failed");
     return;
   }
-  if (zone.ListedRows() != count || !hostapp::TranslateJetSql(zone.LastSql(), &sqliteSql, &error)) {
-    state.SkipWithError("the first loading did not list every record");
-    return;
-  }
+  state.SetLabel(sortField ? std::string("sorted by ") + sortField : "unsorted");
 
-  double loadMs = 0;
-  double bareMs = 0;
-  size_t bytes = 0;
+  RunTimes runs;
   for (auto _ : state) {
     zone.AskForReload();
     const Clock::time_point loadStart = Clock::now();
     zone.LoadOnTimer();
     const double load = MillisecondsSince(loadStart);
-    const Clock::time_point bareStart = Clock::now();
-    const int64_t bareRows = BareRead(records->Db().Handle(), sqliteSql, &bytes);
-    const double bare = MillisecondsSince(bareStart);
-    if (zone.ListedRows() != count || bareRows != count) {
+    if (zone.ListedRows() != count || !runs.Add(load, records->Db().Handle(), sqliteSql, count)) {
       state.SkipWithError("a run read another number of rows");
       return;
     }
     state.SetIterationTime(load / 1000);
-    loadMs += load;
-    bareMs += bare;
   }
-  benchmark::DoNotOptimize(bytes);
 
   // Metered from an empty list, so that the rows the load replaces do not
   // hide what it takes.
@@ -217,20 +256,57 @@ void BM_ListLoad(benchmark::State& state) {
     peak = meter.Peak();
     kept = meter.Live();
   }
-  const double runs = double(state.iterations());
-  state.counters["load_ms"] = loadMs / runs;
-  state.counters["bare_ms"] = bareMs / runs;
-  state.counters["ratio"] = bareMs > 0 ? loadMs / bareMs : 0;
-  state.counters["load_us_per_row"] = loadMs * 1000 / runs / count;
+  runs.Report(state);
   state.counters["peak_heap_mb"] = double(peak) / (1024 * 1024);
   state.counters["kept_heap_mb"] = double(kept) / (1024 * 1024);
   state.SetItemsProcessed(state.iterations() * count);
 }
 
+void BM_ListFirstLoad(benchmark::State& state) {
+  const int count = int(state.range(0));
+  bench_host::Database* records = RecordsFor(state, count);
+  if (!records) return;
+  RunTimes runs;
+  for (auto _ : state) {
+    HostedListZone zone(&records->Db());
+    if (!zone.Place()) {
+      state.SkipWithError("placing the zone failed");
+      return;
+    }
+    // What earlier cases freed goes back to the system: the load finds a
+    // heap that has to grow again, as in a fresh process.
+    malloc_trim(0);
+    const Clock::time_point loadStart = Clock::now();
+    zone.LoadOnTimer();
+    const double load = MillisecondsSince(loadStart);
+    std::string sqliteSql;
+    if (!LoadedSql(state, zone, count, &sqliteSql)) return;
+    if (!runs.Add(load, records->Db().Handle(), sqliteSql, count)) {
+      state.SkipWithError("a run read another number of rows");
+      return;
+    }
+    state.SetIterationTime(load / 1000);
+  }
+  runs.Report(state);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+void Sizes(benchmark::internal::Benchmark* bench, bool sorts) {
+  for (int64_t count : {1000, 10000, 100000})
+    for (int64_t sort = 0; sort <= (sorts ? 3 : 0); ++sort) bench->Args({count, sort});
+}
+
 BENCHMARK(BM_ListLoad)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->ArgNames({"rows", "sort"})
+    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true); })
+    ->Iterations(kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_ListFirstLoad)
+    ->ArgNames({"rows", "sort"})
+    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false); })
+    ->Iterations(kRuns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
