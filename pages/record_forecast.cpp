@@ -95,6 +95,8 @@ void RECORD_PAGE_CLASS::OnSelChangeRating() {
 void RECORD_PAGE_CLASS::OnSelChangeReason() { SelectedText(kReason, &data_.Reason); }
 
 void RECORD_PAGE_CLASS::OnSelChangeStatus() {
+  // What was typed elsewhere goes into the block before the block is shown.
+  TakeControls();
   SelectedText(kStatus, &data_.Status);
   bool closing = false;
   if (StatusCloses(&closing)) ApplyStatusState(closing, true);

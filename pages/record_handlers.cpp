@@ -80,6 +80,8 @@ void RECORD_PAGE_CLASS::OnSelChangePhase() { SelectedText(kPhase, &data_.Phase);
 
 #if defined(EDITION_KVR)
 void RECORD_PAGE_CLASS::OnSelChangeStatus() {
+  // What was typed elsewhere goes into the block before the block is shown.
+  TakeControls();
   SelectedText(kStatus, &data_.Status);
   bool closing = false;
   if (!StatusCloses(&closing)) return;

@@ -24,6 +24,7 @@ struct SheetMessages {
   UINT pageInfo = RegisterWindowMessage("OV Page Info");
   UINT validation = RegisterWindowMessage("OV Validation");
   UINT passAddress = RegisterWindowMessage("OV Pass Address");
+  UINT flushDialogData = RegisterWindowMessage("OV Flush Dialog Data");
 };
 
 const SheetMessages& Messages() {
@@ -158,11 +159,15 @@ void PropertySheet::Close(bool confirmed) {
 
 void PropertySheet::ShowPage(size_t index) {
   if (!IsOpen() || index >= pages_.size()) return;
-  if (shown_ != index) {
+  const bool switching = shown_ != index;
+  if (switching) {
     CallScope scope(*this, shown_);
     pages_[shown_].page->Show(SW_HIDE);
   }
   shown_ = index;
+  // A page the user returns to refreshes what the other pages may have
+  // changed (the contract's payment totals).
+  if (switching && hostPageMessages_) SendToPage(index, Messages().flushDialogData, 0, 0);
   {
     CallScope scope(*this, index);
     pages_[index].page->Show(SW_SHOW);

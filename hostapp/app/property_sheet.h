@@ -61,7 +61,8 @@ class PropertySheet {
   // The page's own window; null before the sheet opens.
   HWND PageWindow(size_t index) const { return pages_[index].window; }
 
-  // Hides the page shown, shows this one and sends it "OV Page Info".
+  // Hides the page shown, shows this one and sends it "OV Page Info"; a
+  // page shown in place of another first gets "OV Flush Dialog Data".
   void ShowPage(size_t index);
 
   // "OV Validation" to each page in order, then (when all answered 1) Apply
