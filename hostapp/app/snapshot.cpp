@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "hostapp/app/script_interpreter.h"
 #include "hostapp/app/zone_bar.h"
 #include "hostapp/app/zone_window.h"
@@ -17,6 +19,9 @@ namespace hostapp {
 namespace {
 
 constexpr int kCaptionHeight = 20;
+// A closed combo box shows only its edit part; its window rectangle also
+// spans the drop-down list.
+constexpr LONG kClosedComboHeight = 20;
 
 std::string Num(LONG v) { return std::to_string(v); }
 
@@ -73,7 +78,8 @@ void DrawList(const CQObjList& list, const RECT& at, std::string* out) {
 void DrawBar(HWND bar, HWND root, std::string* out) {
   *out += Box(PlaceIn(bar, root), "#D4D0C8", " class=\"bar\"");
   for (HWND control : GetChildWindows(bar)) {
-    const RECT r = PlaceIn(control, root);
+    RECT r = PlaceIn(control, root);
+    if (IsListControl(control)) r.bottom = std::min<LONG>(r.bottom, r.top + kClosedComboHeight);
     std::string text = IsListControl(control) ? SelectedEntry(control) : GetWindowText(control);
     const bool framed = IsListControl(control) || IsButtonControl(control);
     if (framed) *out += Box(r, IsListControl(control) ? "#FFFFFF" : "#D4D0C8");
@@ -124,10 +130,11 @@ void DrawChildren(HWND window, HWND root, std::string* out) {
 
 void WriteWholeFile(const std::string& path, const std::string& content) {
   // Written beside the target and renamed over it, so that a failed write
-  // leaves no half-written file.
+  // leaves no half-written file; the temporary name is the process's own, so
+  // two hosts writing the same file never rename each other's half.
   const std::filesystem::path target(path);
   std::filesystem::path temporary = target;
-  temporary += ".part";
+  temporary += ".part" + std::to_string(getpid());
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) throw ScriptError("cannot write " + path);

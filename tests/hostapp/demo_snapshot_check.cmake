@@ -1,0 +1,28 @@
+# Runs the demo in a folder of its own and checks the picture it ends with:
+# the funnel's selector bar is 34 pixels high, so the texts of its combo
+# boxes (the view, the amount and the detail shown) must stand inside it.
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR})
+execute_process(COMMAND ${HOST} demo WORKING_DIRECTORY ${WORKDIR}
+  OUTPUT_QUIET RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "contact-host demo exited with ${rc}")
+endif()
+if(NOT EXISTS ${WORKDIR}/demo.svg)
+  message(FATAL_ERROR "the demo wrote no demo.svg in its working folder")
+endif()
+file(READ ${WORKDIR}/demo.svg svg)
+foreach(entry 月份 计划到款)
+  string(REGEX MATCH "<text x=\"[0-9]+\" y=\"([0-9]+)\" font-size=\"12\">${entry}</text>" found "${svg}")
+  if(NOT found)
+    message(FATAL_ERROR "the snapshot does not show the bar entry ${entry}")
+  endif()
+  if(CMAKE_MATCH_1 GREATER 34)
+    message(FATAL_ERROR "the bar entry ${entry} is drawn at y=${CMAKE_MATCH_1}, below the bar")
+  endif()
+endforeach()
+file(GLOB leftovers ${WORKDIR}/demo.svg.part*)
+if(leftovers)
+  message(FATAL_ERROR "a temporary file was left: ${leftovers}")
+endif()
+file(REMOVE_RECURSE ${WORKDIR})
