@@ -2,6 +2,7 @@
 // current user, the contact set's filter, and the trace of host calls.
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ struct HostContext {
   // The host's local date and time as a DATE serial; unset: the system clock.
   std::function<DATE()> now;
   TraceFn trace;
+  // The users' database preferences, by user GUID literal and number.
+  std::map<std::pair<std::string, long>, std::string> preferences;
+  // Whether the contact database hands out its preference object.
+  bool preferencesOffered = true;
   // The GUID (a Jet literal) the next new document gets; empty: a new one.
   std::string nextDocumentGuid;
   // Opens a window with a further zone control and names it; false, with

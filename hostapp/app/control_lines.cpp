@@ -59,6 +59,40 @@ CQObjList& ListControl(const ControlTarget& target, const std::string& idText) {
   return *list;
 }
 
+// The one list control of a dialog, for the lines that name no list.
+CQObjList& OnlyList(const ControlTarget& target) {
+  CQObjList* found = nullptr;
+  for (HWND child : GetChildWindows(target.window)) {
+    if (CQObjList* list = CQObjList::FromHandle(child)) {
+      if (found) throw ScriptError(target.where + " has more than one list: name it by its id");
+      found = list;
+    }
+  }
+  if (!found) throw ScriptError(target.where + " has no list");
+  return *found;
+}
+
+// Each row's whole text with the data the owner attached to it.
+void PrintRowsWithData(const CQObjList& list,
+                       const std::function<void(const std::string&)>& print) {
+  for (int row = 0; row < list.GetRowCount(); ++row) {
+    std::string line = "row " + std::to_string(row + 1) + ": " + list.GetRowText(row) +
+                       " | data " + list.GetData(row);
+    if (row == list.GetCurrentRow()) line += " selected";
+    print(line);
+  }
+}
+
+void ClickOnlyListRow(const ControlTarget& target, const std::string& rowText, bool doubleClick) {
+  CQObjList& list = OnlyList(target);
+  if (list.GetRowCount() == 0) throw ScriptError("the list on " + target.where + " has no rows");
+  const int row =
+      int(NumberArgument(rowText, 1, list.GetRowCount(), "the row (1 is the first)")) - 1;
+  std::string error;
+  if (!UserClickListRow(list, row, doubleClick, &error))
+    throw ScriptError("the list on " + target.where + ": " + error);
+}
+
 // A row as the user sees it: the values of the shown columns, joined by "|".
 std::string ShownRow(const CQObjList& list, int row) {
   const std::string text = list.GetRowText(row);
@@ -161,15 +195,26 @@ bool RunControlLine(const ControlTarget& target, const Words& words,
   } else if (verb == "items") {
     fits(args == 1);
     PrintItems(target, words[1], print);
+  } else if (verb == "rows" && args == 0) {
+    PrintRowsWithData(OnlyList(target), print);
   } else if (verb == "rows") {
     fits(args == 1);
     PrintRows(ListControl(target, words[1]), print);
+  } else if (verb == "select" && args == 1) {
+    ClickOnlyListRow(target, words[1], false);
   } else if (verb == "select") {
     fits(args == 2);
     ClickRow(target, words, false);
+  } else if (verb == "dblclick" && args == 1) {
+    ClickOnlyListRow(target, words[1], true);
   } else if (verb == "dblclick") {
     fits(args == 2);
     ClickRow(target, words, true);
+  } else if (verb == "sort") {
+    fits(args == 1);
+    CQObjList& list = OnlyList(target);
+    if (!list.Sortby(words[1], 0))
+      throw ScriptError("the list on " + target.where + " shows no field " + words[1]);
   } else {
     return false;
   }

@@ -81,6 +81,11 @@ class HostSession : public HostApplicationServices {
   // Documents: a document's property sheet (the lines after it act on the
   // sheet until it closes), and the time the host and its modules see.
   void EditProperties(const std::string& guid);
+  // `activity GUID` and `activity new KIND`: an activity's sheet; prints
+  // "activity: ok|cancel" when it closes.
+  void OpenActivity(const std::vector<std::string>& words);
+  // `preference N [TEXT]`, `preference none|on`.
+  void SetPreference(const std::vector<std::string>& words);
   void SetClock(const std::vector<std::string>& words);
   // The GUID the next new document gets (scripts whose output names it).
   void SetNextDocumentGuid(const std::string& guid);
@@ -124,6 +129,9 @@ class HostSession : public HostApplicationServices {
   bool RunDocumentSheet(const std::string& guid, bool* confirmed, std::string* why);
   // Runs the sheet of the document with the pages registered for its type.
   bool RunSheet(IContactDocument* document, bool* confirmed, std::string* why);
+  // The same with the given pages, in sheet order.
+  bool RunSheetWithPages(IContactDocument* document, const std::vector<CLSID>& pages,
+                         bool* confirmed, std::string* why);
 
   std::ostream& out_;
   std::string dataFolder_;

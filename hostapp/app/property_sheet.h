@@ -52,6 +52,8 @@ class PropertySheet {
 
   const std::string& Caption() const { return caption_; }
   HWND Window() const { return window_; }
+  // The object every page is given.
+  IUnknown* Document() const { return document_.Get(); }
   size_t PageCount() const { return pages_.size(); }
   // The page shown, from 0.
   size_t ShownPage() const { return shown_; }

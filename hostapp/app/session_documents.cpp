@@ -42,6 +42,13 @@ bool HostSession::RunSheet(IContactDocument* document, bool* confirmed, std::str
     *why = "no pages are registered for the document type " + type;
     return false;
   }
+  return RunSheetWithPages(document, pages, confirmed, why);
+}
+
+bool HostSession::RunSheetWithPages(IContactDocument* document, const std::vector<CLSID>& pages,
+                                    bool* confirmed, std::string* why) {
+  *confirmed = false;
+  const std::string type = DocumentText(document, &IContactDocument::GetActionTemplateGUID);
   // The sheet is captioned as the document is called.
   std::string caption = DocumentText(document, &IContactDocument::GetDescription);
   if (caption.empty()) caption = DocumentText(document, &IContactDocument::GetGUID);

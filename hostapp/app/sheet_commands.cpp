@@ -34,6 +34,14 @@ void AddSheetCommands(HostSession& s) {
   Add(script, "edit", "edit GUID",
       "open the document's property sheet; the lines after it act on the sheet until it closes", 1,
       1, [&s](const Words& a) { s.EditProperties(a[0]); });
+  Add(script, "activity", "activity GUID|new KIND",
+      "open a stored activity's sheet, or a new activity of that kind for the current contact "
+      "(stored on apply); prints activity: ok|cancel when it closes",
+      1, 2, [&s](const Words& a) { s.OpenActivity(a); });
+  Add(script, "preference", "preference N [TEXT]|none|on",
+      "set (or without TEXT remove) the current user's database preference N; none withdraws "
+      "the preference object, on restores it",
+      1, kFree, [&s](const Words& a) { s.SetPreference(a); });
   Add(script, "clock", "clock YYYY/M/D [H:MM[:SS]]|off",
       "pin the time the host and its modules see (stamps, today), or let it run again", 1, 2,
       [&s](const Words& a) { s.SetClock(a); });
@@ -56,6 +64,8 @@ void AddSheetCommands(HostSession& s) {
       "answer ok or cancel; in the open column chooser pick N... confirms its items N, in that "
       "order (show lists them as column: N TITLE|FIELD)",
       0, kFree, [](const Words&) { throw ScriptError("no picker is open"); });
+  AddSheetLine(script, "document", "document",
+               "print the document as held: document: follow-up GUID|(none) flags N");
   AddSheetLine(script, "apply", "apply",
                "validate every page, apply them and save the document; the sheet stays open");
   AddSheetLine(script, "ok", "ok", "as apply, then close the sheet");

@@ -46,6 +46,9 @@ void SheetFrame::Run(const Words& words) {
     fits(args == 1);
     const long n = NumberArgument(words[1], 1, long(sheet_.PageCount()), "the page number");
     sheet_.ShowPage(size_t(n - 1));
+  } else if (verb == "document") {
+    fits(args == 0);
+    PrintDocument();
   } else if (verb == "apply") {
     fits(args == 0);
     ApplyPages();
@@ -77,6 +80,17 @@ bool SheetFrame::ApplyPages() {
       return false;
   }
   return false;
+}
+
+void SheetFrame::PrintDocument() {
+  ComPtr<IContactDocument> document = QueryAs<IContactDocument>(sheet_.Document());
+  if (!document) throw ScriptError("the sheet holds no document");
+  Bstr followUp;
+  document->GetFollowUpGUID(followUp.Put());
+  LONG flags = 0;
+  document->GetFlags(&flags);
+  print_("document: follow-up " + (followUp.Str().empty() ? std::string("(none)") : followUp.Str()) +
+         " flags " + std::to_string(flags));
 }
 
 std::string SheetFrame::GiveUp() {

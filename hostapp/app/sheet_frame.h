@@ -29,6 +29,8 @@ class SheetFrame : public ModalFrame {
   void Run(const Words& words);
   // Validates, applies and saves; true when all went well.
   bool ApplyPages();
+  // `document`: the follow-up GUID and flags the document holds.
+  void PrintDocument();
   // "page 2 (TITLE)".
   std::string PageName(size_t index) const;
   std::string ShownPageName() const;

@@ -2,6 +2,8 @@
 // database's name.
 #include "hostapp/objects/contact_database.h"
 
+#include "hostapp/objects/preferences.h"
+
 #include "hostapp/db/contact_db.h"
 #include "hostapp/db/jet_sql.h"
 #include "hostapp/objects/action_templates.h"
@@ -56,6 +58,26 @@ HRESULT ContactDatabase::OpenResult(VARIANT a, VARIANT b, VARIANT c, IHostContac
   }
   *result = opened.Detach();
   return S_OK;
+}
+
+HRESULT ContactDatabase::GetPrefHelper(IPrefHelper** preferences) {
+  if (!preferences) return E_POINTER;
+  *preferences = nullptr;
+  if (!ctx_->preferencesOffered) return E_FAIL;
+  *preferences = MakeCom<PrefHelper>(ctx_).Detach();
+  return S_OK;
+}
+
+HRESULT ContactDatabase::GetContactDisplayName(BSTR contactGuid, LONG, LONG, LONG, BSTR* name) {
+  if (!name) return E_POINTER;
+  *name = nullptr;
+  std::string text;
+  if (ComPtr<IContact> contact = LoadContact(ctx_, BstrToString(contactGuid))) {
+    Bstr found;
+    if (SUCCEEDED(contact->GetName(found.Put()))) text = found.Str();
+  }
+  *name = SysAllocStdString(text);
+  return *name ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT ContactDatabase::FindDocument(IHostQuery* query, VARIANT, VARIANT,

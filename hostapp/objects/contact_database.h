@@ -24,6 +24,10 @@ class ContactDatabase : public DispatchObject<ContactDatabase, IContactDatabase,
   // others); fails when no template has that GUID.
   HRESULT FindTemplates(VARIANT criteria, VARIANT, VARIANT, IDispatch** list) override;
   HRESULT GetWhereClause(BSTR filterText, BSTR* fromWhere) override;
+  // Fails while the host withholds it (`preference none`).
+  HRESULT GetPrefHelper(IPrefHelper** preferences) override;
+  // The contact's name; empty for a contact that does not exist.
+  HRESULT GetContactDisplayName(BSTR contactGuid, LONG form, LONG a, LONG b, BSTR* name) override;
   // The contact picker's entries: every contact, by name.
   HRESULT GetPickChoiceCount(LONG* count) override;
   HRESULT GetPickChoice(LONG index, BSTR* key, BSTR* text) override;

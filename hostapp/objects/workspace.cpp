@@ -42,7 +42,10 @@ bool ReadUser(HostContext* ctx, const std::string& guid, UserRecord* out) {
                           " ORDER BY GroupGUID",
                       &columns, &rows, nullptr))
     return false;
-  for (const auto& row : rows) r.groups += TextOf(row[0]);
+  for (const auto& row : rows) {
+    r.groups += TextOf(row[0]);
+    r.groupLiterals.push_back(TextOf(row[0]));
+  }
   *out = std::move(r);
   return true;
 }
@@ -141,6 +144,20 @@ HRESULT UserDatabase::GrantOperation(LONG, LONG, BSTR, VARIANT_BOOL* granted) {
   UserRecord record;
   if (!ReadUser(ctx_, CurrentUserLiteralOf(ctx_), &record)) return E_FAIL;
   *granted = record.level <= kHighestRightsLevel ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT UserDatabase::GetGroupListSQL(BSTR* sql) {
+  if (!sql) return E_POINTER;
+  std::string list;
+  for (const std::string& group : user_.groupLiterals) list += (list.empty() ? "" : ", ") + group;
+  return OutText(list.empty() ? list : "(" + list + ")", sql);
+}
+
+HRESULT UserDatabase::SetUser(BSTR userGuid) {
+  UserRecord record;
+  if (!ReadUser(ctx_, BstrToString(userGuid), &record)) return E_INVALIDARG;
+  user_ = std::move(record);
   return S_OK;
 }
 

@@ -1,6 +1,7 @@
 // The workspace: the current user, the contact database, and the user's
 // security clause for contact queries. Also the users themselves.
 #pragma once
+#include <vector>
 #include <string>
 
 #include "hostapp/host_context.h"
@@ -33,6 +34,7 @@ struct UserRecord {
   std::string displayName;
   SHORT level = 0;
   std::string groups;  // the group GUID literals one after another
+  std::vector<std::string> groupLiterals;  // the same, one by one
 };
 
 class User : public DispatchObject<User, IUser> {
@@ -66,6 +68,11 @@ class UserDatabase : public DispatchObject<UserDatabase, IUserDatabase, IPickCho
   // The stand-in host's rights: users of level 0 (administrators) and 1
   // (managers) hold every operation's right, the others none.
   HRESULT GrantOperation(LONG group, LONG operation, BSTR name, VARIANT_BOOL* granted) override;
+  // The groups of the user given last, as "(" + literals joined by ", " +
+  // ")"; empty before a user is given and for a user without groups.
+  HRESULT GetGroupListSQL(BSTR* sql) override;
+  // Fails for a user the database does not hold.
+  HRESULT SetUser(BSTR userGuid) override;
   // The user picker's entries: every user, by display name.
   HRESULT GetPickChoiceCount(LONG* count) override;
   HRESULT GetPickChoice(LONG index, BSTR* key, BSTR* text) override;
@@ -75,6 +82,7 @@ class UserDatabase : public DispatchObject<UserDatabase, IUserDatabase, IPickCho
  private:
   HostContext* ctx_;
   PickChoiceList choices_;
+  UserRecord user_;
 };
 
 // Reads a user by GUID (any GUID form); false when there is none.

@@ -10,6 +10,7 @@ struct IWorkSpace;
 struct IUserDatabase;
 struct IUser;
 struct IHostCollection;
+struct IPrefHelper;
 
 // HostApplication is reached by IDispatch only (methods by name); its
 // running-object name:
@@ -171,6 +172,21 @@ struct IContactDatabase : IDispatch {
     if (list) *list = nullptr;
     return E_NOTIMPL;
   }
+  // The database's preference object (_PrefHelper); it fails when the host
+  // has none to give.
+  virtual HRESULT GetPrefHelper(IPrefHelper** preferences) {
+    if (preferences) *preferences = nullptr;
+    return E_NOTIMPL;
+  }
+  // The display name of the contact with that GUID literal (the three
+  // numbers choose the form; 0, -1, -1 the usual one). Empty for a contact
+  // that does not exist.
+  virtual HRESULT GetContactDisplayName(BSTR contactGuid, LONG /*form*/, LONG /*a*/, LONG /*b*/,
+                                        BSTR* name) {
+    (void)contactGuid;
+    if (name) *name = nullptr;
+    return E_NOTIMPL;
+  }
 
  protected:
   ~IContactDatabase() = default;
@@ -206,6 +222,14 @@ struct IUserDatabase : IDispatch {
     if (granted) *granted = VARIANT_FALSE;
     return E_NOTIMPL;
   }
+  // The user given last (SetUser): its group literals as the text that
+  // follows IN in SQL, "(" + literals joined by ", " + ")"; empty when the
+  // user has no groups or no user was given yet.
+  virtual HRESULT GetGroupListSQL(BSTR* sql) {
+    if (sql) *sql = nullptr;
+    return E_NOTIMPL;
+  }
+  virtual HRESULT SetUser(BSTR /*userGuid*/) { return E_NOTIMPL; }
 
  protected:
   ~IUserDatabase() = default;
@@ -332,6 +356,17 @@ struct IDocumentData : IUnknown {
 
  protected:
   ~IDocumentData() = default;
+};
+
+// The database's preferences per user: numbered texts.
+struct IPrefHelper : IDispatch {
+  static constexpr IID iid = MakeGuid("5A1D00A1-0000-4000-8000-0000C05D0001");
+  using Base = IDispatch;
+  // The user's preference N; empty when it is not set.
+  virtual HRESULT GetDBPref(BSTR userGuid, LONG id, BSTR* text) = 0;
+
+ protected:
+  ~IPrefHelper() = default;
 };
 
 // Action templates found by ContactDatabase::FindTemplates.

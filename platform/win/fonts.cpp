@@ -14,7 +14,15 @@ std::unordered_set<HFONT>& LiveFonts() {
   return live;
 }
 
-HFONT LiveFont(HFONT f) { return f && LiveFonts().count(f) ? f : nullptr; }
+FontObject& DefaultGuiFont() {
+  static FontObject font{LOGFONT{-11, 0, 400, DEFAULT_CHARSET, FF_SWISS, "MS Shell Dlg"}};
+  return font;
+}
+
+HFONT LiveFont(HFONT f) {
+  if (f == &DefaultGuiFont()) return f;
+  return f && LiveFonts().count(f) ? f : nullptr;
+}
 
 constexpr COLORREF Rgb(BYTE r, BYTE g, BYTE b) {
   return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) |
@@ -38,12 +46,22 @@ const LOGFONT* GetFontInfo(HFONT f) {
 BOOL DeleteObject(HFONT f) {
   HFONT font = LiveFont(f);
   if (!font) return FALSE;
+  if (font == &DefaultGuiFont()) return TRUE;
   LiveFonts().erase(font);
   delete font;
   return TRUE;
 }
 
 size_t LiveFontCount() { return LiveFonts().size(); }
+
+HFONT GetStockObject(int index) { return index == DEFAULT_GUI_FONT ? &DefaultGuiFont() : nullptr; }
+
+int GetObject(HFONT font, int size, LOGFONT* out) {
+  const LOGFONT* info = GetFontInfo(font);
+  if (!info || !out || size < int(sizeof(LOGFONT))) return 0;
+  *out = *info;
+  return int(sizeof(LOGFONT));
+}
 
 COLORREF GetSysColor(int index) {
   constexpr int kColorWindow = 5;

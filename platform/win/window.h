@@ -230,6 +230,12 @@ PLATFORM_API HFONT CreateFontIndirect(const LOGFONT* lf);
 PLATFORM_API const LOGFONT* GetFontInfo(HFONT f);
 PLATFORM_API BOOL DeleteObject(HFONT f);
 PLATFORM_API size_t LiveFontCount();
+// The system's stock fonts: DEFAULT_GUI_FONT, the default font of dialogs
+// and controls. A stock font is never deleted; other indexes give null.
+constexpr int DEFAULT_GUI_FONT = 17;
+PLATFORM_API HFONT GetStockObject(int index);
+// A font's description copied into `out`; 0 when the font does not exist.
+PLATFORM_API int GetObject(HFONT font, int size, LOGFONT* out);
 
 // System colours.
 constexpr int COLOR_BTNFACE = 15;

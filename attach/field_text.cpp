@@ -1,0 +1,52 @@
+#include "attach/field_text.h"
+
+#include "common/sql_literal.h"
+#include "platform/mfc/ole_currency.h"
+#include "platform/tlx/current_time.h"
+
+namespace {
+
+// The characters [from, from + count) that the text has.
+std::string Piece(const std::string& text, size_t from, size_t count = std::string::npos) {
+  return from < text.size() ? text.substr(from, count) : std::string();
+}
+
+}  // namespace
+
+std::string FormatGuidLiteral(std::string text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' ||
+                           text.back() == '\n'))
+    text.pop_back();
+  if (text.find("guid") != std::string::npos) return text;
+  return "{guid {" + Piece(text, 0, 8) + "-" + Piece(text, 8, 4) + "-" + Piece(text, 12, 4) + "-" +
+         Piece(text, 16, 4) + "-" + Piece(text, 20) + "}}";
+}
+
+std::string RecordFieldText(IHostRecordset* records, const std::string& column) {
+  if (!records) return {};
+  Variant value;
+  records->GetField(Variant(column), &value);
+  switch (value.vt) {
+    case VT_I2:
+      return std::to_string(value.iVal);
+    case VT_I4:
+      return std::to_string(value.lVal);
+    case VT_CY:
+      return COleCurrency(value.cyVal).Format(0, 0x400);
+    case VT_DATE:
+      return CQOleDateTime(value.date).GetDateOnlyString();
+    case VT_BSTR: {
+      std::string text = value.Str();
+      if (!text.empty() && column.find("GUID") != std::string::npos)
+        text = FormatGuidLiteral(text);
+      return text;
+    }
+    default:
+      return {};
+  }
+}
+
+bool IsJetGuidLiteral(const std::string& text) {
+  std::string literal;
+  return text.rfind("{guid {", 0) == 0 && SqlGuidLiteral(text, &literal);
+}
