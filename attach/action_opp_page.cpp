@@ -225,7 +225,7 @@ void CActionOppPage::SetText(UINT id, const std::string& text) {
 }
 
 void CActionOppPage::Enable(UINT id, bool on) {
-  EnableWindow(GetDlgItem(GetSafeHwnd(), int(id)), on ? TRUE : FALSE);
+  ::EnableWindow(::GetDlgItem(GetSafeHwnd(), int(id)), on ? TRUE : FALSE);
 }
 
 BOOL CActionOppPage::LoadLinkedRecord() {

@@ -73,7 +73,7 @@ BOOL CSelectRecordDlg::CreateRecordList() {
   SetRecordListColumns(specs.GetInterface());
   RECT area{}, create{};
   listArea_.GetWindowRect(&area);
-  ::GetWindowRect(GetDlgItem(GetSafeHwnd(), int(kCreate)), &create);
+  ::GetWindowRect(::GetDlgItem(GetSafeHwnd(), int(kCreate)), &create);
   // The platform gives a control's rectangle in its dialog's client area.
   list->SetAutoSort(false);
   const RECT rect{area.left, create.bottom + 10, create.right, area.bottom};
