@@ -36,7 +36,9 @@ std::string RecordFieldText(IHostRecordset* records, const std::string& column) 
     case VT_DATE:
       return CQOleDateTime(value.date).GetDateOnlyString();
     case VT_BSTR: {
+      // Texts are stored with a blank for empty; trailing blanks are not shown.
       std::string text = value.Str();
+      while (!text.empty() && text.back() == ' ') text.pop_back();
       if (!text.empty() && column.find("GUID") != std::string::npos)
         text = FormatGuidLiteral(text);
       return text;

@@ -6,7 +6,8 @@
 #include "platform/host/host_interfaces.h"
 
 // NULL, an unlisted type or a failed read: empty; integers as decimal text;
-// currency as the plain number; a date as its date part; text as it is,
+// currency as the plain number; a date as its date part; text without
+// its trailing blanks,
 // passed through FormatGuidLiteral when the column name holds "GUID".
 std::string RecordFieldText(IHostRecordset* records, const std::string& column);
 

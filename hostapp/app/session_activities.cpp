@@ -3,6 +3,7 @@
 #include "hostapp/app/document_pages.h"
 #include "hostapp/app/host_session.h"
 #include "hostapp/app/script_arguments.h"
+#include "hostapp/objects/activity_page.h"
 #include "hostapp/objects/host_objects.h"
 
 namespace hostapp {
@@ -36,7 +37,8 @@ void HostSession::OpenActivity(const std::vector<std::string>& words) {
     throw ScriptError("no activity page is registered (register KvrAttach or PlxAttach)");
   bool confirmed = false;
   std::string why;
-  if (!RunSheetWithPages(document.Get(), {kActivityAttachPage}, &confirmed, &why))
+  if (!RunSheetWithPages(document.Get(), {CLSID_HostActivityPage, kActivityAttachPage}, &confirmed,
+                         &why))
     throw ScriptError(why);
   script_.Print(std::string("activity: ") + (confirmed ? "ok" : "cancel"));
 }

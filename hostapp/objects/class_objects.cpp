@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hostapp/host_context.h"
+#include "hostapp/objects/activity_page.h"
 #include "hostapp/objects/column_chooser.h"
 #include "hostapp/objects/host_objects.h"
 #include "platform/com/creation.h"
@@ -75,6 +76,7 @@ void RegisterHostClassObjects(HostContext* ctx) {
   Register(CLSID_HostZoneWindow, [ctx] { return AsUnknown(CreateHostZoneWindow(ctx)); });
   Register(CLSID_HostColumnChooser, [ctx] { return AsUnknown(CreateHostColumnChooser(ctx)); });
   Register(CLSID_HostColumnItem, [] { return AsUnknown(CreateHostColumnItem()); });
+  Register(CLSID_HostActivityPage, [ctx] { return AsUnknown(CreateActivityPage(ctx)); });
   RegisterProgId(kStringArrayProgId, CLSID_StringArray);
   RegisterProgId(kQNameGenProgId, CLSID_QNameGenCtl);
   Register(CLSID_OVRegisterCtl, [ctx] { return AsUnknown(CreateOVRegister(ctx)); });

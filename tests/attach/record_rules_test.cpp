@@ -130,6 +130,7 @@ TEST(FieldTextTest, ShowsEachValueTypeAsThePageDoes) {
       {"ContactGUID", Variant("C0000000000040008000000000000031")},
       {"ViewUserGUID", Variant("")},
       {"Description", Variant("仓储管理系统项目  ")},
+      {"Blank", Variant(" ")},
       {"Flag", Variant::Bool(true)},
   });
   const std::map<std::string, std::string> expected = {
@@ -140,7 +141,8 @@ TEST(FieldTextTest, ShowsEachValueTypeAsThePageDoes) {
       {"ForecastCloseDate", "2026/6/30"},
       {"ContactGUID", "{guid {C0000000-0000-4000-8000-000000000031}}"},
       {"ViewUserGUID", ""},
-      {"Description", "仓储管理系统项目  "},
+      {"Description", "仓储管理系统项目"},
+      {"Blank", ""},
       {"Flag", ""},
       {"Missing", ""},
   };
