@@ -8,3 +8,6 @@ class CKvrAttachApp : public CWinApp {
  public:
   BOOL InitInstance() override;
 };
+
+// The module's application object, defined beside its class factories.
+CKvrAttachApp& TheAttachApp();

@@ -48,6 +48,8 @@ AppLifetime lifetime(theApp);
 
 }  // namespace
 
+CKvrAttachApp& TheAttachApp() { return theApp; }
+
 // Registration and its removal: every factory updates its own; the answer
 // is S_OK whatever they answered, and there is no type library.
 MODULE_EXPORT HRESULT DllRegisterServer() {
