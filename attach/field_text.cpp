@@ -23,9 +23,14 @@ std::string FormatGuidLiteral(std::string text) {
 }
 
 std::string RecordFieldText(IHostRecordset* records, const std::string& column) {
+  return RecordFieldText(records, column, Variant(column));
+}
+
+std::string RecordFieldText(IHostRecordset* records, const std::string& column,
+                            const Variant& name) {
   if (!records) return {};
   Variant value;
-  records->GetField(Variant(column), &value);
+  records->GetField(name, &value);
   switch (value.vt) {
     case VT_I2:
       return std::to_string(value.iVal);

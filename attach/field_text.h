@@ -10,6 +10,10 @@
 // its trailing blanks,
 // passed through FormatGuidLiteral when the column name holds "GUID".
 std::string RecordFieldText(IHostRecordset* records, const std::string& column);
+// The same for a column whose name the caller made once as a VARIANT text,
+// for reading many rows.
+std::string RecordFieldText(IHostRecordset* records, const std::string& column,
+                            const Variant& name);
 
 // Trailing white space removed; a text holding "guid" unchanged; otherwise
 // "{guid {" + 8 + "-" + 4 + "-" + 4 + "-" + 4 + "-" + the rest + "}}",

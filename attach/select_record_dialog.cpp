@@ -1,5 +1,7 @@
 #include "attach/select_record_dialog.h"
 
+#include <vector>
+
 #include "attach/attach_resource_ids.h"
 #include "attach/field_text.h"
 #include "attach/new_record.h"
@@ -35,6 +37,16 @@ constexpr ColumnSpec kColumns[] = {
 constexpr const char* kRowFields[] = {"Description", "OppType", "Status",
                                       "Rating",      "Phase",   "SalesRep",
                                       "ForecastCloseDate", "Revenue"};
+
+// A column the listing reads on every row, its name made once.
+struct ListedField {
+  std::string column;
+  Variant name;
+  explicit ListedField(const char* c) : column(c), name(column) {}
+  std::string Read(IHostRecordset* records) const {
+    return RecordFieldText(records, column, name);
+  }
+};
 
 }  // namespace
 
@@ -143,14 +155,19 @@ void CSelectRecordDlg::FillRecordList() {
   m_records->GetEOF(&eof);
   if (eof == 0) {
     list_->SetAutoSort(false);
+    const ListedField guidField("GUID"), viewType("ViewSecType"), viewUser("ViewUserGUID"),
+        viewGroup("ViewGroupGUID");
+    std::vector<ListedField> rowFields;
+    for (const char* field : kRowFields) rowFields.emplace_back(field);
     for (; eof == 0; m_records->GetEOF(&eof)) {
-      const std::string guid = RecordFieldText(m_records, "GUID");
-      if (HoldsRight({RecordFieldText(m_records, "ViewSecType"),
-                      RecordFieldText(m_records, "ViewUserGUID"),
-                      RecordFieldText(m_records, "ViewGroupGUID")},
+      const std::string guid = guidField.Read(m_records);
+      if (HoldsRight({viewType.Read(m_records), viewUser.Read(m_records), viewGroup.Read(m_records)},
                      m_user)) {
         std::string row = guid;
-        for (const char* field : kRowFields) row += "|" + RecordFieldText(m_records, field);
+        for (const ListedField& field : rowFields) {
+          row += '|';
+          row += field.Read(m_records);
+        }
         const int added = list_->AddString(row);
         list_->SetData(added, guid);
       }

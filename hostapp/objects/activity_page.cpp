@@ -15,7 +15,7 @@ constexpr UINT kContact = 1003;
 
 class ActivityPage : public ComObject<IPropertyPage> {
  public:
-  explicit ActivityPage(HostContext* ctx) : ctx_(ctx) {}
+  ActivityPage() = default;
   ~ActivityPage() override { Deactivate(); }
 
   HRESULT SetPageSite(IPropertyPageSite*) override { return S_OK; }
@@ -78,15 +78,14 @@ class ActivityPage : public ComObject<IPropertyPage> {
                    window_, id);
   }
 
-  HostContext* ctx_;
   ComPtr<IContactDocument> document_;
   HWND window_ = nullptr;
 };
 
 }  // namespace
 
-ComPtr<IPropertyPage> CreateActivityPage(HostContext* ctx) {
-  return ComPtr<IPropertyPage>::Adopt(new ActivityPage(ctx));
+ComPtr<IPropertyPage> CreateActivityPage() {
+  return ComPtr<IPropertyPage>::Adopt(new ActivityPage());
 }
 
 }  // namespace hostapp

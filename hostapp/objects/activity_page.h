@@ -9,6 +9,6 @@ namespace hostapp {
 
 inline constexpr CLSID CLSID_HostActivityPage = MakeGuid("5A1D1003-0000-4000-8000-0000C05D0001");
 
-ComPtr<IPropertyPage> CreateActivityPage(HostContext* ctx);
+ComPtr<IPropertyPage> CreateActivityPage();
 
 }  // namespace hostapp

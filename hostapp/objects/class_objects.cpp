@@ -76,7 +76,7 @@ void RegisterHostClassObjects(HostContext* ctx) {
   Register(CLSID_HostZoneWindow, [ctx] { return AsUnknown(CreateHostZoneWindow(ctx)); });
   Register(CLSID_HostColumnChooser, [ctx] { return AsUnknown(CreateHostColumnChooser(ctx)); });
   Register(CLSID_HostColumnItem, [] { return AsUnknown(CreateHostColumnItem()); });
-  Register(CLSID_HostActivityPage, [ctx] { return AsUnknown(CreateActivityPage(ctx)); });
+  Register(CLSID_HostActivityPage, [] { return AsUnknown(CreateActivityPage()); });
   RegisterProgId(kStringArrayProgId, CLSID_StringArray);
   RegisterProgId(kQNameGenProgId, CLSID_QNameGenCtl);
   Register(CLSID_OVRegisterCtl, [ctx] { return AsUnknown(CreateOVRegister(ctx)); });

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr UINT kUnnamed = 0xFFFF;
 constexpr DWORD kTab = WS_VISIBLE | WS_TABSTOP;
 
 DialogControlTemplate Static(UINT id, const char* text, int x, int y, int cx) {
