@@ -256,9 +256,11 @@ BOOL CActionOppPage::ShowLinkedRecord() {
       byQuery.vt = VT_DISPATCH;
       byQuery.pdispVal = query.Get();
       query->AddRef();
+      // A result without a row is no contact: the contact does not exist.
+      VARIANT_BOOL end = VARIANT_TRUE;
       if (database_ && SUCCEEDED(database_->OpenResult(Variant::Missing(), byQuery, Variant(SHORT(4)),
                                                        result.Put())) &&
-          result)
+          result && SUCCEEDED(result->GetEnd(&end)) && end == 0)
         found = TRUE;
     }
   }

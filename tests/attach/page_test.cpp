@@ -93,6 +93,19 @@ TEST_F(AttachPageTest, AnAttachedRecordShowsItsValues) {
                         " WHERE GUID = {guid {B0000000-0000-4000-8000-000000000001}}");
 }
 
+TEST_F(AttachPageTest, ARecordWhoseContactIsGoneShowsNothingAttached) {
+  AddRecord(kOtherRecord, 2, " ", 2, " ");
+  Execute(std::string("INSERT INTO ") + Table() +
+          " (GUID, ContactGUID, ViewSecType, EditSecType, Description) VALUES ('" + kRecord +
+          "', '{guid {C0000000-0000-4000-8000-000000000099}}', 2, 2, '无联系人')");
+  Link(kRecord);
+  Open();
+  EXPECT_EQ(Text(1027), "");
+  EXPECT_EQ(Text(1031), NoRecordAttached());
+  EXPECT_EQ(Buttons(), "SN");
+  EXPECT_EQ(FollowUp(), kRecord);
+}
+
 TEST_F(AttachPageTest, AnEmptyTableDisablesThePage) {
   Execute(std::string("DELETE FROM ") + Table());
   Open();
