@@ -8,6 +8,18 @@ namespace {
 
 [[noreturn]] void NotOfColumn(const char* column) { throw ColumnValueError(column); }
 
+void Remember(ReadValues* asRead, const char* column, const std::string& text,
+              const Variant& value) {
+  if (asRead) (*asRead)[column] = ReadValue{text, value};
+}
+
+// The value read for the column when the field still shows what it read.
+const Variant* Unchanged(const ReadValues* asRead, const char* column, const std::string& field) {
+  if (!asRead) return nullptr;
+  const auto found = asRead->find(column);
+  return found != asRead->end() && found->second.text == field ? &found->second.value : nullptr;
+}
+
 }  // namespace
 
 std::string ZeroAmountText() { return FormatCurrencyText("0.00"); }
@@ -16,12 +28,14 @@ void ReadText(RecordRow& row, const char* column, std::string* field) {
   *field = record_values::ReadTextOrEmpty(row.Get(column));
 }
 
-void ReadAmount(RecordRow& row, const char* column, std::string* field) {
+void ReadAmount(RecordRow& row, const char* column, std::string* field, ReadValues* asRead) {
   const Variant value = row.Get(column);
   if (value.IsNull()) {
     *field = ZeroAmountText();
   } else if (!record_values::ReadAmount(value, field)) {
     NotOfColumn(column);
+  } else {
+    Remember(asRead, column, *field, value);
   }
 }
 
@@ -38,8 +52,11 @@ void ReadSyncStamp(RecordRow& row, const char* column, std::string* field) {
   *field = record_values::ReadStampOrEmpty(row.Get(column));
 }
 
-void ReadRecordDate(RecordRow& row, const char* column, std::string* field) {
-  *field = record_values::ReadRecordDate(row.Get(column));
+void ReadRecordDate(RecordRow& row, const char* column, std::string* field,
+                    ReadValues* asRead) {
+  const Variant value = row.Get(column);
+  *field = record_values::ReadRecordDate(value);
+  Remember(asRead, column, *field, value);
 }
 
 void ReadRollupFlag(RecordRow& row, const char* column, int* field) {
@@ -60,12 +77,14 @@ void ReadSecurityType(RecordRow& row, const char* column, int* field) {
   }
 }
 
-void ReadProbWin(RecordRow& row, const char* column, std::string* field) {
+void ReadProbWin(RecordRow& row, const char* column, std::string* field, ReadValues* asRead) {
   const Variant value = row.Get(column);
   if (value.IsNull()) {
     *field = record_values::kFullProbability;
   } else if (!record_values::ReadProbWin(value, field)) {
     NotOfColumn(column);
+  } else {
+    Remember(asRead, column, *field, value);
   }
 }
 
@@ -74,13 +93,23 @@ void WriteText(RecordRow& row, const char* column, std::string* field) {
   row.Set(column, record_values::WriteText(*field));
 }
 
-void WriteAmount(RecordRow& row, const char* column, const std::string& field) {
+void WriteAmount(RecordRow& row, const char* column, const std::string& field,
+                 const ReadValues* asRead) {
+  if (const Variant* read = Unchanged(asRead, column, field)) {
+    row.Set(column, *read);
+    return;
+  }
   Variant value;
   if (!record_values::WriteAmount(field, &value)) NotOfColumn(column);
   row.Set(column, value);
 }
 
-void WriteRecordDate(RecordRow& row, const char* column, const std::string& field) {
+void WriteRecordDate(RecordRow& row, const char* column, const std::string& field,
+                     const ReadValues* asRead) {
+  if (const Variant* read = Unchanged(asRead, column, field)) {
+    row.Set(column, *read);
+    return;
+  }
   Variant value;
   if (!record_values::WriteRecordDate(field, &value)) NotOfColumn(column);
   row.Set(column, value);
@@ -92,7 +121,12 @@ void WriteStamp(RecordRow& row, const char* column, const std::string& field) {
   row.Set(column, value);
 }
 
-void WriteProbWin(RecordRow& row, const char* column, const std::string& field) {
+void WriteProbWin(RecordRow& row, const char* column, const std::string& field,
+                  const ReadValues* asRead) {
+  if (const Variant* read = Unchanged(asRead, column, field)) {
+    row.Set(column, *read);
+    return;
+  }
   Variant value;
   if (!record_values::WriteProbWin(field, &value)) NotOfColumn(column);
   row.Set(column, value);

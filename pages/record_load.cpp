@@ -85,7 +85,7 @@ void SetNewRecordValues(RecordData& d, IContactDocument* document, IUser* user) 
 // The row's columns in the order the page reads them. The document's
 // contact wins over the row's: the row's is taken only when the document
 // names none.
-void ReadRow(RecordData& d, RecordRow& row) {
+void ReadRow(RecordData& d, RecordRow& row, ReadValues* asRead) {
   ReadText(row, "GUID", &d.GUID);
   if (d.ContactGUID.empty()) ReadText(row, "ContactGUID", &d.ContactGUID);
   ReadStamp(row, "RecCreateDate", &d.RecCreateDate);
@@ -104,34 +104,34 @@ void ReadRow(RecordData& d, RecordRow& row) {
   ReadText(row, "Rating", &d.Rating);
   ReadText(row, "Phase", &d.Phase);
 #if defined(EDITION_KVR)
-  ReadAmount(row, "Revenue", &d.Revenue);
+  ReadAmount(row, "Revenue", &d.Revenue, asRead);
   ReadText(row, "Status", &d.Status);
-  ReadRecordDate(row, "ActualCloseDate", &d.ActualCloseDate);
-  ReadRecordDate(row, "ContractCloseDate", &d.ContractCloseDate);
-  ReadRecordDate(row, "ContractDate", &d.ContractDate);
+  ReadRecordDate(row, "ActualCloseDate", &d.ActualCloseDate, asRead);
+  ReadRecordDate(row, "ContractCloseDate", &d.ContractCloseDate, asRead);
+  ReadRecordDate(row, "ContractDate", &d.ContractDate, asRead);
   ReadRollupFlag(row, "IncludeInRollupBOOL", &d.IncludeInRollupBOOL);
   ReadText(row, "SalesRep", &d.SalesRep);
   ReadText(row, "ProductType", &d.ProductType);
   ReadText(row, "Branch", &d.Branch);
   ReadText(row, "Company", &d.Company);
   ReadText(row, "Contact", &d.Contact);
-  ReadAmount(row, "InvoiceAmount", &d.InvoiceAmount);
-  ReadAmount(row, "ReceivedAmount", &d.ReceivedAmount);
-  ReadAmount(row, "ReceivableAmount", &d.ReceivableAmount);
-  ReadAmount(row, "PurchaseCost", &d.PurchaseCost);
-  ReadAmount(row, "OtherCost", &d.OtherCost);
+  ReadAmount(row, "InvoiceAmount", &d.InvoiceAmount, asRead);
+  ReadAmount(row, "ReceivedAmount", &d.ReceivedAmount, asRead);
+  ReadAmount(row, "ReceivableAmount", &d.ReceivableAmount, asRead);
+  ReadAmount(row, "PurchaseCost", &d.PurchaseCost, asRead);
+  ReadAmount(row, "OtherCost", &d.OtherCost, asRead);
   ReadText(row, "ContractNum", &d.ContractNum);
   ReadText(row, "InsideBranch", &d.InsideBranch);
   ReadText(row, "Industry", &d.Industry);
   ReadText(row, "Comment", &d.Comment);
 #else
   ReadText(row, "Reason", &d.Reason);
-  ReadAmount(row, "Revenue", &d.Revenue);
+  ReadAmount(row, "Revenue", &d.Revenue, asRead);
   ReadText(row, "Status", &d.Status);
-  ReadAmount(row, "Forecast", &d.Forecast);
-  ReadProbWin(row, "ProbWin", &d.ProbWin);
-  ReadRecordDate(row, "ActualCloseDate", &d.ActualCloseDate);
-  ReadRecordDate(row, "ForecastCloseDate", &d.ForecastCloseDate);
+  ReadAmount(row, "Forecast", &d.Forecast, asRead);
+  ReadProbWin(row, "ProbWin", &d.ProbWin, asRead);
+  ReadRecordDate(row, "ActualCloseDate", &d.ActualCloseDate, asRead);
+  ReadRecordDate(row, "ForecastCloseDate", &d.ForecastCloseDate, asRead);
   ReadRollupFlag(row, "IncludeInRollupBOOL", &d.IncludeInRollupBOOL);
   ReadText(row, "Competition", &d.Competition);
   ReadText(row, "Objectives", &d.Objectives);
@@ -182,7 +182,8 @@ void RECORD_PAGE_CLASS::LoadRecord(IContactDocument* document) {
     SetNewRecordValues(d, document, user.Get());
   } else {
     d.newRecord = 0;
-    ReadRow(d, row);
+    asRead_.clear();
+    ReadRow(d, row, &asRead_);
   }
   d.loadPending = 0;
 }

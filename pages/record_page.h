@@ -8,6 +8,7 @@
 #include "pages/edit_boxes.h"
 #include "pages/page_identities.h"
 #include "pages/quick_pick_combo.h"
+#include "pages/record_columns.h"
 #include "platform/host/host_interfaces.h"
 #include "platform/mfc/exceptions.h"
 #include "platform/tlx/date_combo.h"
@@ -104,6 +105,8 @@ class RECORD_PAGE_CLASS : public COVOleGenPropertyPage {
 #endif
 
   RecordData data_;
+  // The stored amounts, dates and probability as the load read them.
+  record_columns::ReadValues asRead_;
   int databaseFlag_ = 1;
   HFONT titleFont_ = nullptr;
   CQuickPickComboBox typeList_, phaseList_, statusList_;

@@ -82,7 +82,8 @@ void WriteSecurity(RecordData& d, RecordRow& row, IContactDocument* document) {
     if (!guid->empty()) row.Set(column, Variant(*guid));
 }
 
-void WriteColumns(RecordData& d, RecordRow& row, IContactDocument* document) {
+void WriteColumns(RecordData& d, RecordRow& row, IContactDocument* document,
+                  const ReadValues* asRead) {
   const DATE now = TLX_GetCurrentTime();
   const bool added = d.newRecord == 1;
   row.Set("GUID", record_values::WriteKey(d.GUID));
@@ -111,22 +112,22 @@ void WriteColumns(RecordData& d, RecordRow& row, IContactDocument* document) {
 #if defined(EDITION_KVR)
   WriteText(row, "Rating", &d.Rating);
   WriteText(row, "Phase", &d.Phase);
-  WriteAmount(row, "Revenue", d.Revenue);
+  WriteAmount(row, "Revenue", d.Revenue, asRead);
   WriteText(row, "Status", &d.Status);
-  WriteRecordDate(row, "ActualCloseDate", d.ActualCloseDate);
-  WriteRecordDate(row, "ContractCloseDate", d.ContractCloseDate);
+  WriteRecordDate(row, "ActualCloseDate", d.ActualCloseDate, asRead);
+  WriteRecordDate(row, "ContractCloseDate", d.ContractCloseDate, asRead);
   row.Set("IncludeInRollupBOOL", record_values::WriteRollupFlag(d.IncludeInRollupBOOL));
   WriteText(row, "SalesRep", &d.SalesRep);
   WriteText(row, "ProductType", &d.ProductType);
   WriteText(row, "Branch", &d.Branch);
   WriteText(row, "Company", &d.Company);
   WriteText(row, "Contact", &d.Contact);
-  WriteAmount(row, "ReceivedAmount", d.ReceivedAmount);
-  WriteAmount(row, "InvoiceAmount", d.InvoiceAmount);
-  WriteAmount(row, "ReceivableAmount", d.ReceivableAmount);
-  WriteAmount(row, "PurchaseCost", d.PurchaseCost);
-  WriteAmount(row, "OtherCost", d.OtherCost);
-  WriteRecordDate(row, "ContractDate", d.ContractDate);
+  WriteAmount(row, "ReceivedAmount", d.ReceivedAmount, asRead);
+  WriteAmount(row, "InvoiceAmount", d.InvoiceAmount, asRead);
+  WriteAmount(row, "ReceivableAmount", d.ReceivableAmount, asRead);
+  WriteAmount(row, "PurchaseCost", d.PurchaseCost, asRead);
+  WriteAmount(row, "OtherCost", d.OtherCost, asRead);
+  WriteRecordDate(row, "ContractDate", d.ContractDate, asRead);
   WriteText(row, "ContractNum", &d.ContractNum);
   WriteText(row, "InsideBranch", &d.InsideBranch);
   WriteText(row, "Industry", &d.Industry);
@@ -135,12 +136,12 @@ void WriteColumns(RecordData& d, RecordRow& row, IContactDocument* document) {
   WriteText(row, "Rating", &d.Rating);
   WriteText(row, "Phase", &d.Phase);
   WriteText(row, "Reason", &d.Reason);
-  WriteAmount(row, "Revenue", d.Revenue);
+  WriteAmount(row, "Revenue", d.Revenue, asRead);
   WriteText(row, "Status", &d.Status);
-  WriteAmount(row, "Forecast", d.Forecast);
-  WriteProbWin(row, "ProbWin", d.ProbWin);
-  WriteRecordDate(row, "ActualCloseDate", d.ActualCloseDate);
-  WriteRecordDate(row, "ForecastCloseDate", d.ForecastCloseDate);
+  WriteAmount(row, "Forecast", d.Forecast, asRead);
+  WriteProbWin(row, "ProbWin", d.ProbWin, asRead);
+  WriteRecordDate(row, "ActualCloseDate", d.ActualCloseDate, asRead);
+  WriteRecordDate(row, "ForecastCloseDate", d.ForecastCloseDate, asRead);
   row.Set("IncludeInRollupBOOL", record_values::WriteRollupFlag(d.IncludeInRollupBOOL));
   WriteText(row, "Competition", &d.Competition);
   WriteText(row, "Objectives", &d.Objectives);
@@ -172,7 +173,7 @@ void RECORD_PAGE_CLASS::SaveRecord(IContactDocument* document) {
     row.Edit();
   }
   try {
-    WriteColumns(d, row, document);
+    WriteColumns(d, row, document, &asRead_);
   } catch (const CException&) {
     // Nothing of the edit reaches the row; the caller tells the user why.
     row.CancelUpdate();

@@ -411,3 +411,22 @@ TEST_F(SaveTest, ARowWithANullIsSavedWhole) {
 
 }  // namespace
 }  // namespace pages_test
+
+namespace pages_test {
+namespace {
+
+// An OK with nothing changed keeps the stored amounts as they are, even
+// those whose text shows fewer decimals; a changed one is written as typed.
+TEST_F(SaveTest, AnUnchangedAmountIsWrittenBackAsRead) {
+  const std::string guid = Record(1);
+  const char* kept = test_edition::kContract ? "OtherCost" : "Revenue";
+  Execute(std::string("UPDATE ") + test_edition::kRecordTable + " SET " + kept +
+          " = 1234.5678 WHERE GUID = '" + guid + "'");
+  OpenRecord(guid);
+  Type(record_ctl::kDescription, "只改描述");
+  ASSERT_EQ(page_->Apply(), S_OK);
+  EXPECT_EQ(Row(guid).Text(kept), "1234.5678");
+}
+
+}  // namespace
+}  // namespace pages_test
