@@ -1,6 +1,7 @@
 #include "attach/field_text.h"
 
 #include "common/sql_literal.h"
+#include "platform/com/bstr.h"
 #include "platform/mfc/ole_currency.h"
 #include "platform/tlx/current_time.h"
 
@@ -42,8 +43,11 @@ std::string RecordFieldText(IHostRecordset* records, const std::string& column,
       return CQOleDateTime(value.date).GetDateOnlyString();
     case VT_BSTR: {
       // Texts are stored with a blank for empty; trailing blanks are not shown.
-      std::string text = value.Str();
-      while (!text.empty() && text.back() == ' ') text.pop_back();
+      // The text is taken from the BSTR once, without its trailing blanks.
+      const BSTR stored = value.bstrVal;
+      size_t length = stored ? SysStringLen(stored) : 0;
+      while (length > 0 && stored[length - 1] == ' ') --length;
+      std::string text(stored ? stored : "", length);
       if (!text.empty() && column.find("GUID") != std::string::npos)
         text = FormatGuidLiteral(text);
       return text;
