@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/sql_literal.h"
+#include "platform/com/bstr.h"
 #include "funnel/chart_words.h"
 #include "funnel/funnel_ctrl.h"
 #include "platform/com/creation.h"
@@ -24,9 +25,11 @@ std::string ValueText(const Variant& value) {
   if (value.vt == VT_EMPTY || value.vt == VT_NULL) return {};
   std::string text;
   if (value.vt == VT_BSTR) {
-    text = value.Str();
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
-    return text;
+    // Taken from the BSTR once, without its trailing blanks.
+    const BSTR stored = value.bstrVal;
+    size_t length = stored ? SysStringLen(stored) : 0;
+    while (length > 0 && (stored[length - 1] == ' ' || stored[length - 1] == '\t')) --length;
+    return std::string(stored ? stored : "", length);
   }
   if (!value.ToString(&text)) return {};
   if (value.vt == VT_DATE) {

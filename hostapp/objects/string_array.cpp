@@ -61,23 +61,35 @@ HRESULT StringArray::Append(BSTR text, SHORT* index) {
 }
 
 HRESULT StringArray::Sort(SHORT byKey, SHORT descending) {
-  // Each item's sort key once: its text (or the part before its last
-  // delimiter) as code-page-936 bytes, which compare as the host's ANSI
-  // strings do.
-  std::vector<std::pair<std::string, size_t>> keys;
-  keys.reserve(items_.size());
-  // Items share few keys (a chart's phases or months): each converted once.
-  std::unordered_map<std::string_view, std::string> converted;
+  // Each item's sort key: its text (or the part before its last delimiter)
+  // as code-page-936 bytes, which compare as the host's ANSI strings do.
+  // Items share few keys (a chart's phases or months): each distinct text is
+  // converted once and the items are sorted by the rank of their key, so no
+  // key text is copied or compared per item.
+  std::unordered_map<std::string_view, size_t> keyNumber;
+  std::vector<std::string> distinct;
+  std::vector<size_t> itemKey(items_.size());
   for (size_t i = 0; i < items_.size(); ++i) {
     std::string_view text = items_[i];
     if (byKey) {
       const size_t last = text.rfind(delimiter_);
       if (last != std::string_view::npos) text = text.substr(0, last);
     }
-    auto found = converted.find(text);
-    if (found == converted.end()) found = converted.emplace(text, AnsiSortKey(text)).first;
-    keys.emplace_back(found->second, i);
+    const auto [found, added] = keyNumber.emplace(text, distinct.size());
+    if (added) distinct.push_back(AnsiSortKey(text));
+    itemKey[i] = found->second;
   }
+  // Equal sort keys (from different texts) share a rank.
+  std::vector<size_t> byText(distinct.size());
+  for (size_t k = 0; k < byText.size(); ++k) byText[k] = k;
+  std::sort(byText.begin(), byText.end(),
+            [&distinct](size_t a, size_t b) { return distinct[a] < distinct[b]; });
+  std::vector<size_t> rank(distinct.size());
+  for (size_t k = 0; k < byText.size(); ++k)
+    rank[byText[k]] = k > 0 && distinct[byText[k]] == distinct[byText[k - 1]] ? rank[byText[k - 1]] : k;
+  std::vector<std::pair<size_t, size_t>> keys;
+  keys.reserve(items_.size());
+  for (size_t i = 0; i < items_.size(); ++i) keys.emplace_back(rank[itemKey[i]], i);
   std::stable_sort(keys.begin(), keys.end(), [descending](const auto& a, const auto& b) {
     return descending ? b.first < a.first : a.first < b.first;
   });
