@@ -1,11 +1,14 @@
 #include "hostapp/app/control_lines.h"
 
 #include "hostapp/app/list_clicks.h"
+#include "hostapp/app/load_watch.h"
 #include "hostapp/app/modal_frames.h"
 #include "hostapp/app/script_arguments.h"
 #include "hostapp/app/script_line.h"
 #include "platform/tlx/qobjlist.h"
 #include "platform/win/controls.h"
+#include "platform/win/dialog.h"
+#include "platform/win/message_loop.h"
 #include "platform/win/user_input.h"
 
 namespace hostapp {
@@ -154,11 +157,34 @@ void PrintItems(const ControlTarget& target, const std::string& idText,
   }
 }
 
+// Types the keys at the focused control of the window (the window itself
+// when the focus is elsewhere), each through the modal loop as a user's key
+// would come: the running modal dialog looks at it first.
+void TypeKeys(const ControlTarget& target, const Words& words) {
+  HWND top = target.window;
+  while (GetParent(top) && (DWORD(GetWindowLong(top, GWL_STYLE)) & WS_CHILD)) top = GetParent(top);
+  for (size_t i = 1; i < words.size(); ++i) {
+    UINT key = 0;
+    bool alt = false;
+    if (!VirtualKeyByName(words[i], &key, &alt))
+      throw ScriptError("no key is named \"" + words[i] + "\" (keys: " + KeyNames() +
+                        ", alt+ any of them)");
+    HWND focus = GetFocus();
+    bool inside = false;
+    for (HWND w = focus; w && !inside; w = GetParent(w)) inside = w == top;
+    // Lparam: a repeat count of one, and with Alt the context bit.
+    constexpr LPARAM kRepeatOne = 1, kAltDown = LPARAM(1) << 29;
+    MSG msg{inside ? focus : target.window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key,
+            alt ? kRepeatOne | kAltDown : kRepeatOne, 0};
+    if (!PreTranslateModalMessage(&msg)) DispatchMessage(&msg);
+  }
+}
+
 }  // namespace
 
 const char* ControlLineWords() {
   return "set ID TEXT, check ID 0|1, choose ID TEXT, press ID, show, items ID, rows ID, "
-         "select ID N, dblclick ID N";
+         "select ID N, dblclick ID N, key KEY...";
 }
 
 bool RunControlLine(const ControlTarget& target, const Words& words,
@@ -210,6 +236,9 @@ bool RunControlLine(const ControlTarget& target, const Words& words,
   } else if (verb == "dblclick") {
     fits(args == 2);
     ClickRow(target, words, true);
+  } else if (verb == "key") {
+    fits(args >= 1);
+    TypeKeys(target, words);
   } else if (verb == "sort") {
     fits(args == 1);
     CQObjList& list = OnlyList(target);

@@ -92,7 +92,8 @@ void AddHostCommands(HostSession& s) {
       [&s](const Words& a) { s.PrintTotals(a[0]); });
   add("key", "key TAG KEY...",
       "type keys at the zone's list (insert, delete, enter, f5, esc, down, a letter...); while "
-      "its reload is due, ahead for the loading: each row it reads takes one",
+      "its reload is due, ahead for the loading: each row it reads takes one. In an open "
+      "dialog or sheet, key KEY... types at its focused control, alt+KEY with Alt held (alt+t)",
       2, kFree, [&s](const Words& a) { s.QueueKeys(a[0], Words(a.begin() + 1, a.end())); });
   add("select", "select TAG ROW", "click row ROW (1 is the first) of the zone's list as a user", 2,
       2, [&s](const Words& a) { s.SelectRow(a[0], a[1]); });

@@ -50,7 +50,14 @@ std::string StaticTexts(HWND dialog) {
 
 }  // namespace
 
-bool VirtualKeyByName(const std::string& name, UINT* virtualKey) {
+bool VirtualKeyByName(const std::string& name, UINT* virtualKey, bool* alt) {
+  // "alt+KEY": the key held with Alt, where the caller takes it.
+  constexpr char kAlt[] = "alt+";
+  if (alt) *alt = false;
+  if (alt && name.size() > 4 && name.compare(0, 4, kAlt) == 0) {
+    *alt = true;
+    return VirtualKeyByName(name.substr(4), virtualKey, nullptr);
+  }
   // A letter is its capital's key.
   if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= 'A' && name[0] <= 'Z'))) {
     *virtualKey = UINT(name[0] & ~0x20);
@@ -100,7 +107,7 @@ void LoadWatch::PumpPostedMessages() {
     const BOOL got = PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);
     hostPeeking_ = false;
     if (!got) break;
-    DispatchMessage(&msg);
+    if (!PreTranslateModalMessage(&msg)) DispatchMessage(&msg);
   }
 }
 

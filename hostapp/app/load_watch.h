@@ -67,8 +67,9 @@ class LoadWatch {
 };
 
 // The virtual key a script names ("esc", "enter", "down"...); false when it
-// names none. KeyNames lists the names for messages.
-bool VirtualKeyByName(const std::string& name, UINT* virtualKey);
+// names none. With `alt`, "alt+KEY" names KEY held with Alt and sets it.
+// KeyNames lists the names for messages.
+bool VirtualKeyByName(const std::string& name, UINT* virtualKey, bool* alt = nullptr);
 std::string KeyNames();
 
 }  // namespace hostapp

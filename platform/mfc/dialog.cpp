@@ -46,6 +46,7 @@ INT_PTR CDialog::DialogProc(HWND window, UINT msg, WPARAM wp, LPARAM lp) {
   try {
     switch (msg) {
       case WM_INITDIALOG:
+        ::SetDialogMessageFilter(window, [this](MSG* m) { return PreTranslateMessage(m); });
         handled = OnInitDialog();
         break;
       case WM_COMMAND:
@@ -66,6 +67,8 @@ INT_PTR CDialog::DialogProc(HWND window, UINT msg, WPARAM wp, LPARAM lp) {
   }
   return handled;
 }
+
+BOOL CDialog::PreTranslateMessage(MSG*) { return FALSE; }
 
 BOOL CDialog::OnInitDialog() {
   UpdateData(FALSE);

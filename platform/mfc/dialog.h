@@ -23,6 +23,10 @@ class PLATFORM_API CDialog : public CWnd {
   // Builds the dialog from `dialogTemplate` as a modeless window of `parent`.
   BOOL CreateIndirect(const DialogTemplate& dialogTemplate, HWND parent);
   void EndDialog(INT_PTR result);
+  // A queued message for the dialog, looked at before it is dispatched
+  // while the dialog runs modally: TRUE when the dialog took it. The default
+  // takes nothing.
+  virtual BOOL PreTranslateMessage(MSG* message);
 
   UINT TemplateId() const { return templateId_; }
   // The module the template comes from (once the dialog was made).

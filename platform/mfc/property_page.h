@@ -47,7 +47,7 @@ class PLATFORM_API COlePropertyPage : public CDialog, public IPropertyPage {
 
   // The message filter: TRUE when the page used the message up. The
   // framework's own filter eats nothing.
-  virtual BOOL PreTranslateMessage(MSG* msg);
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   void SetModifiedFlag(BOOL modified = TRUE);
   BOOL IsModified() const { return modified_ ? TRUE : FALSE; }

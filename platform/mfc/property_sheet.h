@@ -52,7 +52,7 @@ class PLATFORM_API CPropertySheet : public CDialog {
   INT_PTR DoModal() override;
   // A message before it is handled: TRUE when the sheet took it. The
   // default takes nothing.
-  virtual BOOL PreTranslateMessage(MSG* message);
+  BOOL PreTranslateMessage(MSG* message) override;
 
  protected:
   BOOL OnInitDialog() override;

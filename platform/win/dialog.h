@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/com/factory.h"
+#include "platform/win/message_loop.h"
 #include "platform/win/resources.h"
 #include "platform/win/window.h"
 
@@ -71,6 +72,16 @@ PLATFORM_API INT_PTR DialogBoxParam(HINSTANCE module, UINT templateId, HWND owne
 // building it, and answers its result; the caller destroys the window. -1
 // for a window that is not a dialog.
 PLATFORM_API INT_PTR RunModalDialog(HWND dialog);
+
+// The dialog's own look at a queued message before it is dispatched (a
+// framework dialog's PreTranslateMessage): TRUE when the dialog took it.
+// Only a dialog running modally is asked.
+PLATFORM_API void SetDialogMessageFilter(HWND dialog, std::function<BOOL(MSG*)> filter);
+// As the dialog loop does: offers a message taken from the queue to the
+// innermost running modal dialog that holds its window (or to that dialog
+// for a thread message); TRUE when the dialog took it and it must not be
+// dispatched.
+PLATFORM_API BOOL PreTranslateModalMessage(MSG* msg);
 
 // Ends the dialog with `result`: a modal one stops once the responder
 // returns; a modeless one is hidden. FALSE for a window that is not a dialog.

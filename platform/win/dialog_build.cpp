@@ -83,6 +83,12 @@ bool IsWithin(HWND w, HWND ancestor) {
   return false;
 }
 
+// The modal dialogs running, the innermost last.
+std::vector<HWND>& RunningModals() {
+  static std::vector<HWND> running;
+  return running;
+}
+
 // Runs the dialog; `focusBefore` had the focus before the dialog was built.
 INT_PTR RunModal(HWND dialog, HWND focusBefore) {
   std::shared_ptr<DialogRecord> record = DialogOf(dialog);
@@ -103,7 +109,9 @@ INT_PTR RunModal(HWND dialog, HWND focusBefore) {
   request.caption = GetWindowText(dialog);
   request.end = [record](INT_PTR result) { win_detail::EndRecord(*record, result); };
   request.ended = [record] { return record->ended; };
+  RunningModals().push_back(dialog);
   GetModalResponder()->OnModalDialog(request);
+  RunningModals().pop_back();
   // A responder that gave up leaves the dialog cancelled.
   win_detail::EndRecord(*record, IDCANCEL);
 
@@ -142,6 +150,23 @@ HWND CreateDialogIndirectParam(HINSTANCE module, const DialogTemplate* dialog, H
 HWND CreateDialogParam(HINSTANCE module, UINT templateId, HWND parent, DLGPROC proc, LPARAM param) {
   return CreateDialogIndirectParam(module, FindDialogTemplate(module, templateId), parent,
                                    std::move(proc), param);
+}
+
+void SetDialogMessageFilter(HWND dialog, std::function<BOOL(MSG*)> filter) {
+  if (std::shared_ptr<DialogRecord> record = DialogOf(dialog))
+    record->messageFilter = std::move(filter);
+}
+
+BOOL PreTranslateModalMessage(MSG* msg) {
+  if (!msg || RunningModals().empty()) return FALSE;
+  // Windows' dialog loop looks only at the messages of its own dialog; a
+  // message for a window outside it (another top-level window) is left.
+  HWND dialog = RunningModals().back();
+  if (msg->hwnd && !IsWithin(msg->hwnd, dialog)) return FALSE;
+  std::shared_ptr<DialogRecord> record = DialogOf(dialog);
+  if (!record || !record->messageFilter || record->ended) return FALSE;
+  std::function<BOOL(MSG*)> filter = record->messageFilter;  // it may end the dialog
+  return filter(msg);
 }
 
 INT_PTR RunModalDialog(HWND dialog) { return RunModal(dialog, GetFocus()); }

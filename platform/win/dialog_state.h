@@ -3,9 +3,11 @@
 // record outlives the window, so that a modal run can still read the result
 // of a dialog destroyed while it ran.
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "platform/win/dialog.h"
+#include "platform/win/message_loop.h"
 #include "platform/win/window_object.h"
 
 namespace win_detail {
@@ -19,6 +21,8 @@ struct DialogRecord {
   LONG_PTR msgResult = 0;
   LONG_PTR user = 0;
   int defaultId = 0;  // 0: the first BS_DEFPUSHBUTTON
+  // Offered each queued message for the dialog while it runs modally.
+  std::function<BOOL(MSG*)> messageFilter;
 };
 
 // The dialog record of a window; null for a window that is not a dialog.

@@ -1,6 +1,8 @@
 // The thread's queue of posted messages.
 #include "platform/win/message_loop.h"
 
+#include "platform/win/dialog.h"
+
 #include <deque>
 
 #include "platform/win/window_object.h"
@@ -66,7 +68,7 @@ int PumpPostedMessages() {
   int dispatched = 0;
   MSG msg;
   while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    DispatchMessage(&msg);
+    if (!PreTranslateModalMessage(&msg)) DispatchMessage(&msg);
     ++dispatched;
   }
   return dispatched;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/mfc/module_state.h"
+#include "platform/win/message_loop.h"
 #include "platform/win/resources.h"
 #include "platform/win/scripted_responder.h"
 
@@ -88,6 +91,46 @@ TEST_F(CDialogTest, AMissingTemplateShowsNothing) {
   CDialog missing(999);
   EXPECT_EQ(missing.DoModal(), -1);
   EXPECT_TRUE(responder_.dialogs().empty());
+}
+
+// A dialog that takes Alt key-downs before they are dispatched and counts
+// the key-downs that reach its edit box.
+class AltTakingDialog : public CDialog {
+ public:
+  AltTakingDialog() : CDialog(kDialog) {}
+  std::vector<UINT> taken;
+  BOOL PreTranslateMessage(MSG* message) override {
+    if (message->message != WM_SYSKEYDOWN) return FALSE;
+    taken.push_back(UINT(message->wParam));
+    return TRUE;
+  }
+};
+
+// While the dialog runs, queued keys go through its PreTranslateMessage
+// first, as the modal loop does; once it has ended nothing is offered to it.
+TEST_F(CDialogTest, TheModalLoopPreTranslatesQueuedMessages) {
+  struct Typist : ModalResponder {
+    int dispatchedKeys = 0;
+    int OnMessageBox(const MessageBoxRequest&) override { return IDOK; }
+    void OnModalDialog(ModalDialogRequest& request) override {
+      HWND edit = GetDlgItem(request.dialog, kEdit);
+      SetWindowProc(edit, [this](HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+        if (msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) ++dispatchedKeys;
+        return DefWindowProc(w, msg, wp, lp);
+      });
+      PostMessage(edit, WM_SYSKEYDOWN, 'T', 0);
+      PostMessage(edit, WM_KEYDOWN, 'T', 0);
+      PumpPostedMessages();
+      request.end(IDOK);
+    }
+  } typist;
+  ScopedModalResponder typing(&typist);
+  AltTakingDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.taken, std::vector<UINT>{'T'});
+  EXPECT_EQ(typist.dispatchedKeys, 1) << "the plain key is dispatched, the Alt key taken";
+  MSG after{nullptr, WM_SYSKEYDOWN, 'T', 0, 0};
+  EXPECT_FALSE(PreTranslateModalMessage(&after));
 }
 
 }  // namespace
