@@ -29,31 +29,43 @@ std::string RecordFieldText(IHostRecordset* records, const std::string& column) 
 
 std::string RecordFieldText(IHostRecordset* records, const std::string& column,
                             const Variant& name) {
-  if (!records) return {};
+  std::string text;
+  AppendRecordFieldText(records, column, name, &text);
+  return text;
+}
+
+void AppendRecordFieldText(IHostRecordset* records, const std::string& column,
+                           const Variant& name, std::string* out) {
+  if (!records) return;
   Variant value;
   records->GetField(name, &value);
   switch (value.vt) {
     case VT_I2:
-      return std::to_string(value.iVal);
+      *out += std::to_string(value.iVal);
+      return;
     case VT_I4:
-      return std::to_string(value.lVal);
+      *out += std::to_string(value.lVal);
+      return;
     case VT_CY:
-      return COleCurrency(value.cyVal).Format(0, 0x400);
+      *out += COleCurrency(value.cyVal).Format(0, 0x400);
+      return;
     case VT_DATE:
-      return CQOleDateTime(value.date).GetDateOnlyString();
+      *out += CQOleDateTime(value.date).GetDateOnlyString();
+      return;
     case VT_BSTR: {
       // Texts are stored with a blank for empty; trailing blanks are not shown.
       // The text is taken from the BSTR once, without its trailing blanks.
       const BSTR stored = value.bstrVal;
       size_t length = stored ? SysStringLen(stored) : 0;
       while (length > 0 && stored[length - 1] == ' ') --length;
-      std::string text(stored ? stored : "", length);
-      if (!text.empty() && column.find("GUID") != std::string::npos)
-        text = FormatGuidLiteral(text);
-      return text;
+      if (length > 0 && column.find("GUID") != std::string::npos)
+        *out += FormatGuidLiteral(std::string(stored, length));
+      else
+        out->append(stored ? stored : "", length);
+      return;
     }
     default:
-      return {};
+      return;
   }
 }
 

@@ -14,6 +14,9 @@ std::string RecordFieldText(IHostRecordset* records, const std::string& column);
 // for reading many rows.
 std::string RecordFieldText(IHostRecordset* records, const std::string& column,
                             const Variant& name);
+// The same text appended to `out`, for building a row of many fields.
+void AppendRecordFieldText(IHostRecordset* records, const std::string& column,
+                           const Variant& name, std::string* out);
 
 // Trailing white space removed; a text holding "guid" unchanged; otherwise
 // "{guid {" + 8 + "-" + 4 + "-" + 4 + "-" + 4 + "-" + the rest + "}}",

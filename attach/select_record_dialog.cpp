@@ -46,6 +46,9 @@ struct ListedField {
   std::string Read(IHostRecordset* records) const {
     return RecordFieldText(records, column, name);
   }
+  void AppendTo(IHostRecordset* records, std::string* row) const {
+    AppendRecordFieldText(records, column, name, row);
+  }
 };
 
 }  // namespace
@@ -163,10 +166,12 @@ void CSelectRecordDlg::FillRecordList() {
       const std::string guid = guidField.Read(m_records);
       if (HoldsRight({viewType.Read(m_records), viewUser.Read(m_records), viewGroup.Read(m_records)},
                      m_user)) {
-        std::string row = guid;
+        std::string row;
+        row.reserve(256);  // a row's text, grown once
+        row += guid;
         for (const ListedField& field : rowFields) {
           row += '|';
-          row += field.Read(m_records);
+          field.AppendTo(m_records, &row);
         }
         const int added = list_->AddString(row);
         list_->SetData(added, guid);
