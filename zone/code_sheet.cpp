@@ -21,7 +21,12 @@ char AccessLetter(const std::string& caption) {
 
 CQCodes::CQCodes(const std::string& caption, HWND parent, const std::string& databaseName,
                  BOOL odbc, UINT selectPage)
-    : CPropertySheet(caption, parent, selectPage), databaseName_(databaseName), odbc_(odbc) {
+    : CPropertySheet(caption, parent, selectPage),
+      databaseName_(databaseName),
+      odbc_(odbc),
+      activeCaptionColor_(GetSysColor(COLOR_ACTIVECAPTION)),
+      windowsMajor_(int(GetVersion() & 0xFF)),
+      windowsMinor_(int((GetVersion() >> 8) & 0xFF)) {
   pages_.push_back(std::make_unique<CQCodes_Type>(this));
   if constexpr (!edition::kContract) pages_.push_back(std::make_unique<CQCodes_Rating>(this));
   pages_.push_back(std::make_unique<CQCodes_Status>(this));

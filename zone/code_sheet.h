@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/mfc/gdi.h"
 #include "platform/mfc/property_sheet.h"
+#include "platform/win/non_client.h"
 #include "zone/code_pages.h"
 
 class CQCodes : public CPropertySheet {
@@ -29,9 +31,26 @@ class CQCodes : public CPropertySheet {
 
  protected:
   BOOL OnInitDialog() override;
+  BOOL OnDialogMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+  // The shaded caption (Windows 4.0 only; on other versions the messages
+  // get the default handling): the non-client paint, activation and text.
+  void OnNcPaint(HRGN region);
+  BOOL OnNcActivate(BOOL active);
+  void OnSetText(const char* text);
 
  private:
+  bool ShadesCaption() const;
+  // The caption in window coordinates: inside the frame, one caption high.
+  RECT ComputeCaptionRect() const;
+  void DrawCaption(int state);
+
   std::string databaseName_;
   BOOL odbc_;
+  CBitmap captionBitmaps_[2];  // inactive, active
+  RECT captionRect_{0, 0, 0, 0};
+  int captionActive_ = -1;
+  COLORREF activeCaptionColor_;
+  int windowsMajor_;
+  int windowsMinor_;
   std::vector<std::unique_ptr<CCodePage>> pages_;
 };

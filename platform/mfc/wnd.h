@@ -31,6 +31,10 @@ class PLATFORM_API CWnd {
   static CWnd* FromHandle(HWND window);
 
   HWND GetSafeHwnd() const { return hwnd_; }
+  // Marked to stay active: its caption shows active whatever activation
+  // says (while a window of its own, such as a drop-down, has the focus).
+  void SetStayActive(bool stay) { stayActive_ = stay; }
+  bool StaysActive() const { return stayActive_; }
   bool HasWindow() const { return hwnd_ != nullptr; }
 
   // Creates the window with this object's procedure; FALSE when it could
@@ -139,6 +143,7 @@ class PLATFORM_API CWnd {
     LPARAM lp = 0;
   };
 
+  bool stayActive_ = false;
   HWND hwnd_ = nullptr;
   HINSTANCE messageModule_ = nullptr;
   // The procedure a subclassed window had; empty for a window of our own.

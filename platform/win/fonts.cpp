@@ -68,6 +68,8 @@ COLORREF GetSysColor(int index) {
   constexpr int kColorWindowText = 8;
   constexpr int kColorBtnText = 18;
   switch (index) {
+    case COLOR_ACTIVECAPTION:
+      return Rgb(0, 0, 128);
     case COLOR_BTNFACE:
       return Rgb(240, 240, 240);
     case kColorWindow:

@@ -238,5 +238,6 @@ PLATFORM_API HFONT GetStockObject(int index);
 PLATFORM_API int GetObject(HFONT font, int size, LOGFONT* out);
 
 // System colours.
+constexpr int COLOR_ACTIVECAPTION = 2;
 constexpr int COLOR_BTNFACE = 15;
 PLATFORM_API COLORREF GetSysColor(int index);

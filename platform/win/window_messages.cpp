@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/win/non_client.h"
 #include "platform/win/window.h"
 #include "platform/win/window_object.h"
 
@@ -21,6 +22,26 @@ size_t FittingBytes(const std::string& text, size_t capacity) {
 }
 
 bool IsBuiltIn(const WindowObject& w) { return w.kind != WindowKind::kPlain; }
+
+// A visible window with a caption: the system draws it.
+bool ShowsSystemCaption(HWND w) {
+  return IsWindowVisible(w) && (DWORD(GetWindowLong(w, GWL_STYLE)) & WS_CAPTION) == WS_CAPTION;
+}
+
+void DrawSystemCaption(HWND w) {
+  WindowObject* self = LiveWindow(w);
+  AddNonClientRecord(w, "system caption: " + self->text + (self->ncActive ? " (active)" : " (inactive)"));
+}
+
+// The band of the caption, below the top frame, in screen coordinates.
+RECT SystemCaptionOnScreen(HWND w) {
+  const RECT r = WindowRectOnScreen(w);
+  const bool sizing = (DWORD(GetWindowLong(w, GWL_STYLE)) & WS_THICKFRAME) != 0;
+  const int frameX = GetSystemMetrics(sizing ? SM_CXFRAME : SM_CXDLGFRAME);
+  const int frameY = GetSystemMetrics(sizing ? SM_CYFRAME : SM_CYDLGFRAME);
+  return RECT{r.left + frameX, r.top + frameY, r.right - frameX,
+              r.top + frameY + GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER)};
+}
 
 using ClassHandler = LRESULT (*)(HWND, UINT, WPARAM, LPARAM, bool*);
 
@@ -89,7 +110,19 @@ LRESULT DefWindowProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_SETTEXT:
       self->text = lp ? reinterpret_cast<const char*>(lp) : "";
+      if (ShowsSystemCaption(w)) DrawSystemCaption(w);
       return TRUE;
+    case WM_NCACTIVATE:
+      self->ncActive = wp != 0;
+      if (ShowsSystemCaption(w)) DrawSystemCaption(w);
+      return TRUE;
+    case WM_NCPAINT: {
+      if (!ShowsSystemCaption(w)) return 0;
+      AddNonClientRecord(w, "system frame");
+      const RECT caption = SystemCaptionOnScreen(w);
+      if (wp <= 1 || RectInRegion(reinterpret_cast<HRGN>(wp), &caption)) DrawSystemCaption(w);
+      return 0;
+    }
     case WM_GETTEXT:
       return win_detail::CopyTextOut(self->text, wp, lp);
     case WM_GETTEXTLENGTH:

@@ -42,6 +42,8 @@ struct WindowObject {
   bool needsPaint = false;
   WPARAM checkState = 0;  // BUTTON
   bool destroying = false;
+  bool ncActive = false;                // the caption shows active
+  std::vector<std::string> nonClient;  // what was drawn on the frame
   std::unique_ptr<ControlState> control;  // class data, made on first use
 };
 
