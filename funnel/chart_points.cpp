@@ -1,6 +1,7 @@
 // Grouping the rows into points: sorted by key in the host's array, equal
 // keys summed, one point per group in the order of the keys, coloured in
 // turn.
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 
@@ -35,7 +36,12 @@ bool IsPlainNumber(const std::string& text) {
 double AmountOf(const std::string& text, bool pointIsDecimal) {
   // A plain number ("-1234.5") where the locale's decimal separator is a
   // point reads as it stands.
-  if (pointIsDecimal && IsPlainNumber(text)) return std::strtod(text.c_str(), nullptr);
+  // from_chars rounds as strtod does, without its locale and prefix handling.
+  if (pointIsDecimal && IsPlainNumber(text)) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  }
   CY amount{};
   if (ParseLocaleCurrency(text, &amount)) return double(amount.int64) / 10000.0;
   return std::strtod(text.c_str(), nullptr);
