@@ -118,8 +118,9 @@ class HostSession : public HostApplicationServices {
   // Puts the current contact on the zone; the put's HRESULT.
   HRESULT PutContact(HostedZone& zone);
   void DestroyZone(std::unique_ptr<HostedZone> zone);
-  // Creates the zone control, hands it the spec's objects and init string,
-  // and shows it in a frame of its own under `tag`.
+  // Creates the zone control the request names, hands it the request's
+  // workspace, contact set, contact and init string, and shows it in a frame
+  // of its own under `tag`.
   void PlaceZone(const std::string& tag, const ZoneWindowSpec& spec);
   // The host's side of the zone window object.
   bool ShowZoneWindow(const ZoneWindowSpec& spec, std::string* name, std::string* why);
