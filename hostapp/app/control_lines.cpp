@@ -1,5 +1,6 @@
 #include "hostapp/app/control_lines.h"
 
+#include "hostapp/app/list_box_lines.h"
 #include "hostapp/app/list_clicks.h"
 #include "hostapp/app/load_watch.h"
 #include "hostapp/app/modal_frames.h"
@@ -134,7 +135,8 @@ void ClickRow(const ControlTarget& target, const Words& words, bool doubleClick)
 }
 
 // A combo box's (or list box's) items as `item N: TEXT`, from 1, with
-// ` selected` on the one selected.
+// ` selected` on the one selected (in a list box of several selections, on
+// each one selected).
 void PrintItems(const ControlTarget& target, const std::string& idText,
                 const std::function<void(const std::string&)>& print) {
   HWND box = Control(target, idText);
@@ -152,7 +154,8 @@ void PrintItems(const ControlTarget& target, const std::string& idText,
     text.resize(size_t(std::max<LRESULT>(length, 0)));
     std::string line = "item " + std::to_string(i + 1) + ":";
     if (!text.empty()) line += " " + text;
-    if (i == selected) line += " selected";
+    const bool on = combo ? i == selected : SendMessage(box, LB_GETSEL, WPARAM(i), 0) > 0;
+    if (on) line += " selected";
     print(line);
   }
 }
@@ -184,7 +187,7 @@ void TypeKeys(const ControlTarget& target, const Words& words) {
 
 const char* ControlLineWords() {
   return "set ID TEXT, check ID 0|1, choose ID TEXT, press ID, show, items ID, rows ID, "
-         "select ID N, dblclick ID N, key KEY...";
+         "select ID N, dblclick ID N, pick ID N..., key KEY...";
 }
 
 bool RunControlLine(const ControlTarget& target, const Words& words,
@@ -217,7 +220,16 @@ bool RunControlLine(const ControlTarget& target, const Words& words,
       throw ScriptError("control " + words[1] + " on " + target.where + " cannot be pressed");
   } else if (verb == "show") {
     fits(args == 0);
-    for (HWND child : GetChildWindows(target.window)) print(ControlLine(child));
+    for (HWND child : GetChildWindows(target.window)) {
+      print(ControlLine(child));
+      if (IsListBox(child)) PrintListBoxItems(child, print);
+    }
+  } else if (verb == "pick") {
+    fits(args >= 2);
+    HWND box = Control(target, words[1]);
+    if (!IsListBox(box))
+      throw ScriptError("control " + words[1] + " on " + target.where + " is no list box");
+    PickListBoxItems(target, box, words);
   } else if (verb == "items") {
     fits(args == 1);
     PrintItems(target, words[1], print);

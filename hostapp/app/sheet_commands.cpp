@@ -52,7 +52,8 @@ void AddSheetCommands(HostSession& s) {
   AddSheetLine(script, "press", "press ID", "click the button ID");
   AddSheetLine(script, "show", "show",
                "print each control of the shown page as control ID: TEXT (label: TEXT without "
-               "an id), with checked, disabled or hidden where so");
+               "an id), with checked, disabled or hidden where so, and a list box's items "
+               "as control ID item N: TEXT, with selected where so");
   AddSheetLine(script, "items", "items ID",
                "print each item of the combo box ID as item N: TEXT, with selected on the "
                "chosen one");
@@ -62,7 +63,9 @@ void AddSheetCommands(HostSession& s) {
   Add(script, "pick", "pick KEY|TEXT",
       "in an open picker: choose the entry with that GUID or text (show lists them), then "
       "answer ok or cancel; in the open column chooser pick N... confirms its items N, in that "
-      "order (show lists them as column: N TITLE|FIELD)",
+      "order (show lists them as column: N TITLE|FIELD); in an open dialog pick ID N... "
+      "selects the items N of the list box ID (1 is the first; in a list box of several "
+      "selections exactly that set)",
       0, kFree, [](const Words&) { throw ScriptError("no picker is open"); });
   AddSheetLine(script, "document", "document",
                "print the document as held: document: follow-up GUID|(none) flags N");

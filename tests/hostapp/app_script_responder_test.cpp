@@ -5,6 +5,7 @@
 
 #include "hostapp/app/script_interpreter.h"
 #include "hostapp/app/script_responder.h"
+#include "platform/win/controls.h"
 #include "platform/win/menu.h"
 #include "platform/win/scripted_responder.h"
 
@@ -179,6 +180,68 @@ TEST_F(ResponderFixture, ADialogTakesTheControlLinesOnItsControls) {
             "error: control 10 on dialog \"Form\" is no list\n"
             "> answer ok\n"
             "form ended 1 with abc\n");
+}
+
+TEST_F(ResponderFixture, ADialogsListBoxesShowTheirItemsAndTakePick) {
+  // A list box of several selections (20, sorted) and one of one selection (21).
+  Add("lists", [this](const Words&) {
+    int result = 0;
+    HWND dialog = CreateWindowEx(0, "Lists", "Lists", WS_VISIBLE, 0, 0, 200, 100, nullptr, 0,
+                                 [&](HWND w, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
+                                   if (msg == WM_COMMAND &&
+                                       (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL))
+                                     result = LOWORD(wp);
+                                   return DefWindowProc(w, msg, wp, lp);
+                                 });
+    HWND several = CreateWindowEx(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_SORT |
+                                  LBS_MULTIPLESEL, 0, 0, 80, 60, dialog, 20);
+    HWND one = CreateWindowEx(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE, 90, 0, 80, 60, dialog, 21);
+    for (const char* name : {"王五", "李娜", "张伟"})
+      SendMessage(several, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    for (const char* name : {"甲", "乙"})
+      SendMessage(one, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    ModalDialogRequest request{dialog, 0, "Lists", {}, {}};
+    request.end = [&result](INT_PTR r) { result = int(r); };
+    request.ended = [&result] { return result != 0; };
+    GetModalResponder()->OnModalDialog(request);
+    int picked[3] = {};
+    const LRESULT n = SendMessage(several, LB_GETSELITEMS, 3, reinterpret_cast<LPARAM>(picked));
+    std::string chosen;
+    for (LRESULT i = 0; i < n; ++i) chosen += " " + std::to_string(picked[i]);
+    script_.Print("lists ended with" + chosen + " and " +
+                  std::to_string(SendMessage(one, LB_GETCURSEL, 0, 0)));
+    DestroyWindow(dialog);
+  });
+  EXPECT_EQ(Run("lists\npick 20 1 3\nshow\npick 20 2\npick 20 4\npick 20 2 2\npick 21 1 2\n"
+                "pick 21 2\npick 99 1\nitems 20\nanswer ok\n"),
+            "> lists\n"
+            "dialog: Lists\n"
+            "> pick 20 1 3\n"
+            "> show\n"
+            "control 20:\n"
+            "control 20 item 1: 张伟 selected\n"
+            "control 20 item 2: 李娜\n"
+            "control 20 item 3: 王五 selected\n"
+            "control 21:\n"
+            "control 21 item 1: 甲\n"
+            "control 21 item 2: 乙\n"
+            "> pick 20 2\n"
+            "> pick 20 4\n"
+            "error: an item of the list box 20 on dialog \"Lists\" (1 is the first) must be a "
+            "whole number from 1 to 3, not \"4\"\n"
+            "> pick 20 2 2\n"
+            "error: item 2 of the list box 20 on dialog \"Lists\" is picked twice\n"
+            "> pick 21 1 2\n"
+            "error: the list box 21 on dialog \"Lists\" selects one item only\n"
+            "> pick 21 2\n"
+            "> pick 99 1\n"
+            "error: dialog \"Lists\" has no control 99\n"
+            "> items 20\n"
+            "item 1: 张伟\n"
+            "item 2: 李娜 selected\n"
+            "item 3: 王五\n"
+            "> answer ok\n"
+            "lists ended with 1 and 1\n");
 }
 
 TEST_F(ResponderFixture, APickerIsAnsweredByPickAndAnswer) {

@@ -349,7 +349,7 @@ TEST_F(SheetFixture, ALineThatDoesNotFitNamesTheSheet) {
       {"answer ok",
        "error: \"answer ok\" does not fit the open property sheet \"Contract 1\" (page N, set ID "
        "TEXT, check ID 0|1, choose ID TEXT, press ID, show, items ID, rows ID, select ID N, "
-       "dblclick ID N, key KEY..., apply, ok or cancel)"},
+       "dblclick ID N, pick ID N..., key KEY..., apply, ok or cancel)"},
       {"page", "error: \"page\" does not fit the open property sheet \"Contract 1\""},
       {"page 3", "error: the page number"},
       {"set 999 x", "error: page 1 (First) has no control 999"},
