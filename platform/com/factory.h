@@ -65,6 +65,8 @@ using HINSTANCE = ModuleInstanceTag*;
 PLATFORM_API HINSTANCE ModuleFromAddress(const void* address);
 // The module's file path; empty for an unknown handle.
 PLATFORM_API std::string GetModuleFileName(HINSTANCE module);
+// The running program's file path (the host process's executable).
+PLATFORM_API std::string GetExecutableFileName();
 
 MODULE_LOCAL inline HINSTANCE ThisModuleInstance() {
   static const char marker = 0;

@@ -56,3 +56,7 @@ std::string GetModuleFileName(HINSTANCE module) {
   if (!path.empty()) resolved.emplace(key, path);
   return path;
 }
+
+std::string GetExecutableFileName() {
+  return GetModuleFileName(reinterpret_cast<HINSTANCE>(ExecutableBase()));
+}

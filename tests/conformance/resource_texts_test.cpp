@@ -309,6 +309,32 @@ const ModuleTexts kPlxFunnel{
       {"_DPlxFunnelEvents", "Event interface for PlxFunnel Control"}},
      {"PlxFunnel Control"}}};
 
+const ModuleTexts kPlxReports{
+    "PlxReports",
+    "PlxReports.so",
+    {
+        {1, "SELECT CONTYPEGUID, CONGUID FROM CONTACTS WHERE CONGUID = "},
+        {2, "SELECT CONTYPEDESC, CONTYPEGUID FROM CONTYPES WHERE CONTYPEGUID = "},
+        {3, "%s PLX"},
+        {4, "Database Exception: Could not create database"},
+        {5, "Database Exception: Could not create table"},
+        {6, "Database Exception: Could not populate database"},
+        {9, "'办公电话'"},
+        {10, "'重要潜在客户'"},
+        {11, "'办公地址'"},
+    },
+    {
+        {129, "报表选择标准", {{1, "继续"}, {2, "取消"}, {1020, "..."}, {1022, ""}},
+         {"选择销售代表", "报表日期"}},
+        {132, "报表选择标准", {{1, "继续"}, {2, "取消"}, {1024, "..."}, {1023, ""}},
+         {"选择销售代表", "报表日期", "所在周"}},
+        {134, "选择销售代表", {{1, "确定"}, {2, "取消"}}, {}},
+    },
+    {{"PlxReports", "Orvo PLX Report Objects"},
+     nullptr,
+     {{"_DActionReport", nullptr}, {"_DGenReport", nullptr}, {"_DWeeklyAppointments", nullptr}},
+     {"Action Report Object.", "Generic Report Object.", ""}}};
+
 class ResourceTextsTest : public ::testing::TestWithParam<ModuleTexts> {
  protected:
   void SetUp() override {
@@ -405,7 +431,7 @@ TEST_P(ResourceTextsTest, TheTypeLibraryNamesItsParts) {
 
 INSTANTIATE_TEST_SUITE_P(Modules, ResourceTextsTest,
                          ::testing::Values(kKvrZone, kPlxZone, kKvrPages, kPlxPages, kKvrFunnel,
-                                           kPlxFunnel),
+                                           kPlxFunnel, kPlxReports),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
