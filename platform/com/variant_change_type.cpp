@@ -77,11 +77,7 @@ struct Number {
   double real = 0;
 };
 
-// How a number text is read: the real types take the locale's forms, the
-// integer and boolean types the plain syntax.
-enum class TextSyntax { kPlain, kLocale };
-
-HRESULT ReadNumber(const VARIANT& v, Number* n, TextSyntax syntax = TextSyntax::kPlain) {
+HRESULT ReadNumber(const VARIANT& v, Number* n) {
   switch (v.vt) {
     case VT_EMPTY:
       n->kind = Number::kInteger, n->integer = 0;
@@ -113,8 +109,7 @@ HRESULT ReadNumber(const VARIANT& v, Number* n, TextSyntax syntax = TextSyntax::
     case VT_BSTR: {
       double d = 0;
       const std::string text = BstrToString(v.bstrVal);
-      HRESULT hr = syntax == TextSyntax::kLocale ? variant_text::TextToDouble(text, &d)
-                                                 : variant_text::PlainTextToDouble(text, &d);
+      HRESULT hr = variant_text::TextToDouble(text, &d);
       if (FAILED(hr)) return hr;
       n->kind = Number::kReal, n->real = d;
       return S_OK;
@@ -122,13 +117,6 @@ HRESULT ReadNumber(const VARIANT& v, Number* n, TextSyntax syntax = TextSyntax::
     default:
       return DISP_E_TYPEMISMATCH;
   }
-}
-
-double RoundHalfEven(double d) {
-  double f = std::floor(d);
-  double diff = d - f;
-  if (diff > 0.5 || (diff == 0.5 && std::fmod(f, 2.0) != 0)) f += 1;
-  return f;
 }
 
 // Ten-thousandths to a whole number, ties to even.
@@ -141,6 +129,8 @@ int64_t CurrencyToWhole(int64_t units) {
 }
 
 HRESULT ToInteger(const VARIANT& v, int64_t min, int64_t max, int64_t* out) {
+  // A text is rounded on its digits, not through a double.
+  if (v.vt == VT_BSTR) return variant_text::TextToWhole(BstrToString(v.bstrVal), min, max, out);
   Number n;
   HRESULT hr = ReadNumber(v, &n);
   if (FAILED(hr)) return hr;
@@ -154,7 +144,7 @@ HRESULT ToInteger(const VARIANT& v, int64_t min, int64_t max, int64_t* out) {
       break;
     case Number::kReal: {
       if (std::isnan(n.real)) return DISP_E_OVERFLOW;
-      double r = RoundHalfEven(n.real);
+      double r = variant_text::RoundHalfEven(n.real);
       if (r < double(min) || r > double(max)) return DISP_E_OVERFLOW;
       value = int64_t(r);
       break;
@@ -167,7 +157,7 @@ HRESULT ToInteger(const VARIANT& v, int64_t min, int64_t max, int64_t* out) {
 
 HRESULT ToReal(const VARIANT& v, double* out) {
   Number n;
-  HRESULT hr = ReadNumber(v, &n, TextSyntax::kLocale);
+  HRESULT hr = ReadNumber(v, &n);
   if (FAILED(hr)) return hr;
   switch (n.kind) {
     case Number::kInteger:

@@ -26,44 +26,12 @@ using win_detail::NumberParts;
 constexpr double kBeforeFirstDate = -657435.0;
 constexpr double kAfterLastDate = 2958466.0;  // 10000-01-01
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The user-default locale's decimal separator, "." when it has none.
 std::string_view DecimalSeparator() {
   const std::string& sep = win_detail::UserFormats().number.decimalSep;
   return sep.empty() ? std::string_view(".") : std::string_view(sep);
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-// The plain number syntax (no separators, symbols or trailing signs).
-bool SplitNumber(std::string_view text, NumberParts* parts) {
-  std::string_view s = Trim(text);
-  const std::string_view localeSep = DecimalSeparator();
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-    parts->negative = s[i] == '-';
-    ++i;
-  }
-  while (i < s.size() && IsDigit(s[i])) parts->intDigits += s[i++];
-  if (i < s.size()) {
-    size_t sepLength = 0;
-    if (s[i] == '.')
-      sepLength = 1;
-    else if (!localeSep.empty() && s.substr(i, localeSep.size()) == localeSep)
-      sepLength = localeSep.size();
-    if (sepLength) {
-      i += sepLength;
-      while (i < s.size() && IsDigit(s[i])) parts->fracDigits += s[i++];
-    }
-  }
-  if (parts->intDigits.empty() && parts->fracDigits.empty()) return false;
-  return win_detail::ReadExponent(s, &i, parts) && i == s.size();
 }
 
 // A number's parts as a double.
@@ -86,6 +54,26 @@ HRESULT PartsToDouble(const NumberParts& parts, double* out) {
   if (ec != std::errc() || end != plain.data() + plain.size()) return DISP_E_TYPEMISMATCH;
   *out = v;
   return S_OK;
+}
+
+// The whole number a number without exponent rounds to, decided on its
+// decimal digits so that no tie is lost in a double; false past 64 bits.
+bool WholeOfDigits(const NumberParts& parts, int64_t* out) {
+  const std::string_view digits = parts.intDigits;
+  const size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+  constexpr size_t kMaxDigits = 18;  // below 10^18, far inside 64 bits
+  if (digits.size() - first > kMaxDigits) return false;
+  int64_t value = 0;
+  for (size_t i = first; i < digits.size(); ++i) value = value * 10 + (digits[i] - '0');
+  const std::string_view frac = parts.fracDigits;
+  if (!frac.empty()) {
+    const bool pastHalf = frac[0] > '5' || (frac[0] == '5' && frac.find_first_not_of('0', 1) !=
+                                                                  std::string_view::npos);
+    const bool tie = frac[0] == '5' && !pastHalf;
+    if (pastHalf || (tie && value % 2 != 0)) ++value;
+  }
+  *out = parts.negative ? -value : value;
+  return true;
 }
 
 // Reads a number text as the user's locale writes it.
@@ -145,16 +133,42 @@ win_detail::Picture WithYearUnpadded(const win_detail::Picture& picture, WORD ye
 
 std::string UserDecimalSeparator() { return std::string(DecimalSeparator()); }
 
-HRESULT PlainTextToDouble(std::string_view text, double* out) {
-  NumberParts parts;
-  if (!SplitNumber(text, &parts)) return DISP_E_TYPEMISMATCH;
-  return PartsToDouble(parts, out);
-}
-
 HRESULT TextToDouble(std::string_view text, double* out) {
   NumberParts parts;
   const HRESULT hr = ReadLocaleParts(text, &parts);
   return FAILED(hr) ? hr : PartsToDouble(parts, out);
+}
+
+HRESULT TextToWhole(std::string_view text, int64_t min, int64_t max, int64_t* out) {
+  NumberParts parts;
+  HRESULT hr = ReadLocaleParts(text, &parts);
+  if (FAILED(hr)) return hr;
+  if (parts.based) {
+    uint64_t value = parts.basedValue;
+    // The digits of a signed type's full width are its bits.
+    const uint64_t allBits = uint64_t(max) * 2 + 1;
+    if (min < 0 && value > uint64_t(max) && value <= allBits) {
+      *out = int64_t(value) - int64_t(allBits) - 1;
+      return S_OK;
+    }
+    if (value > uint64_t(max)) return DISP_E_OVERFLOW;
+    *out = int64_t(value);
+    return S_OK;
+  }
+  int64_t whole = 0;
+  if (parts.hasExponent) {
+    double d = 0;
+    hr = PartsToDouble(parts, &d);
+    if (FAILED(hr)) return hr;
+    d = RoundHalfEven(d);
+    if (!(d >= double(min) && d <= double(max))) return DISP_E_OVERFLOW;
+    whole = int64_t(d);
+  } else if (!WholeOfDigits(parts, &whole)) {
+    return DISP_E_OVERFLOW;
+  }
+  if (whole < min || whole > max) return DISP_E_OVERFLOW;
+  *out = whole;
+  return S_OK;
 }
 
 HRESULT TextToCurrency(std::string_view text, CY* out) {
@@ -271,6 +285,13 @@ bool DateToText(DATE d, std::string* out) {
   }
   out->assign(text.View());
   return true;
+}
+
+double RoundHalfEven(double d) {
+  double f = std::floor(d);
+  const double diff = d - f;
+  if (diff > 0.5 || (diff == 0.5 && std::fmod(f, 2.0) != 0)) f += 1;
+  return f;
 }
 
 bool DateInRange(double d) { return d > kBeforeFirstDate && d < kAfterLastDate; }

@@ -1,6 +1,7 @@
 // Texts of VARIANT values: reading numbers and dates from text and writing
 // them as text, in the user-default locale. Used by VariantChangeType.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,16 +12,16 @@ namespace variant_text {
 // The user-default locale's decimal separator ("." when it cannot be read).
 std::string UserDecimalSeparator();
 
-// A number text in the plain syntax: optional blanks, sign, digits with at
-// most one decimal point ("." or the locale's separator), an optional
-// exponent, optional blanks. S_OK, DISP_E_TYPEMISMATCH for anything else,
-// DISP_E_OVERFLOW when it does not fit a double. Read for the integer and
-// boolean types.
-HRESULT PlainTextToDouble(std::string_view text, double* out);
 // A number text as the user's locale writes it (thousands separators, the
 // currency symbol, signs after the digits or parentheses, "&H" and "&O";
-// see ReadLocaleNumber). Read for the real types.
+// see ReadLocaleNumber). S_OK, DISP_E_TYPEMISMATCH for any other text,
+// DISP_E_OVERFLOW when it does not fit a double.
 HRESULT TextToDouble(std::string_view text, double* out);
+// The same read rounded to a whole number, a tie to the even one, within
+// [min, max] (DISP_E_OVERFLOW outside). A hexadecimal or octal number whose
+// digits fill the width of a signed type is read as that type's bits
+// ("&HFFFF" is -1 for a 16-bit integer).
+HRESULT TextToWhole(std::string_view text, int64_t min, int64_t max, int64_t* out);
 // The same read exactly into currency (rounded to 4 decimals).
 HRESULT TextToCurrency(std::string_view text, CY* out);
 // A date, a time or both as the user's locale writes them (see
@@ -40,6 +41,8 @@ std::string CurrencyTextWith(CY c, std::string_view decimalSeparator);
 // a date (day 0, midnight too).
 bool DateToText(DATE d, std::string* out);
 
+// The whole number nearest to `d`, a tie to the even one.
+double RoundHalfEven(double d);
 // Whether a serial date lies in the years 100 to 9999.
 bool DateInRange(double d);
 // Whether a number scaled to ten-thousandths fits currency's 64 bits.

@@ -68,7 +68,7 @@ struct NumberSigns {
   std::array<std::string_view, 2> thousands;
 };
 
-NumberSigns SignsFor(std::string_view text, const LocaleFormats& locale) {
+NumberSigns SignsFor(const LocaleFormats& locale) {
   NumberSigns signs;
   signs.negative = locale.negativeSign.empty() ? std::string_view("-") : locale.negativeSign;
   signs.symbol = locale.currencySymbol;
@@ -76,16 +76,10 @@ NumberSigns SignsFor(std::string_view text, const LocaleFormats& locale) {
   const std::string_view moneyThousands = locale.currency.thousandSep;
   const std::string_view decimal =
       locale.number.decimalSep.empty() ? std::string_view(".") : locale.number.decimalSep;
-  // A point is read as the decimal point, as it always has been, unless it
-  // is the locale's thousands separator and the text shows that it is used
-  // as one: more than one of them, or the decimal separator after one.
-  bool pointIsDecimal = true;
-  if (decimal != "." && (numberThousands == "." || moneyThousands == ".")) {
-    const size_t point = text.find('.');
-    pointIsDecimal =
-        point == std::string_view::npos || (text.find('.', point + 1) == std::string_view::npos &&
-                                            text.find(decimal, point) == std::string_view::npos);
-  }
+  // A point is also read as the decimal point, unless the locale separates
+  // thousands with it: then it is only ever a thousands separator ("1.000"
+  // is a thousand, "1.5" fifteen), as amounts of such a locale are written.
+  const bool pointIsDecimal = numberThousands != "." && moneyThousands != ".";
   signs.decimals = {decimal, locale.currency.decimalSep,
                     pointIsDecimal ? std::string_view(".") : std::string_view()};
   for (size_t k = 0; k < signs.thousands.size(); ++k) {
@@ -224,7 +218,7 @@ bool NumberParts::IntegerPartIsZero() const {
 NumberRead ReadLocaleNumber(std::string_view s, const LocaleFormats& locale, NumberParts* out) {
   size_t i = SkipBlanks(s, 0);
   if (i < s.size() && s[i] == '&') return ReadBased(s, i, out);
-  const NumberSigns signs = SignsFor(s, locale);
+  const NumberSigns signs = SignsFor(locale);
   Marks marks;
   i = TakeMarks(s, i, signs, true, &marks);
   if (!ReadDigits(s, &i, signs, out)) return NumberRead::kNotNumber;

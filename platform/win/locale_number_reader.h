@@ -41,9 +41,9 @@ enum class NumberRead { kRead, kNotNumber, kTooLarge };
 // once, before or after; digits with the locale's thousands separators
 // between them, the locale's decimal separator or "." as decimal point,
 // and an optional exponent ("e", sign, digits). Where the locale's
-// thousands separator is "." a single "." with no decimal separator after
-// it is read as the decimal point. Or, alone between blanks, "&H" with hex
-// digits or "&O" with octal digits (kTooLarge past 64 bits).
+// thousands separator is "." a "." is never the decimal point. Or, alone
+// between blanks, "&H" with hex digits or "&O" with octal digits
+// (kTooLarge past 64 bits).
 NumberRead ReadLocaleNumber(std::string_view text, const LocaleFormats& locale, NumberParts* out);
 
 }  // namespace win_detail

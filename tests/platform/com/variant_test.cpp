@@ -177,7 +177,7 @@ TEST_F(VariantTest, TextToNumbers) {
       {"trailing garbage", Variant("12abc"), VT_R8, DISP_E_TYPEMISMATCH, ""},
       {"two points", Variant("1.2.3"), VT_R8, DISP_E_TYPEMISMATCH, ""},
       {"bare sign", Variant("-"), VT_R8, DISP_E_TYPEMISMATCH, ""},
-      {"thousands separator", Variant("1,234"), VT_I4, DISP_E_TYPEMISMATCH, ""},
+      {"thousands separator", Variant("1,234"), VT_I4, S_OK, "I4:1234"},
       {"CY exact", Variant("1234.5678"), VT_CY, S_OK, "CY:1234.5678"},
       {"CY rounds the fifth decimal", Variant("1234.56789"), VT_CY, S_OK, "CY:1234.5679"},
       {"CY tie to even (down)", Variant("0.00005"), VT_CY, S_OK, "CY:0"},
@@ -325,7 +325,7 @@ TEST_F(VariantTest, LocaleDecimalSeparator) {
       {"number to text", Variant(1.5), VT_BSTR, S_OK, "BSTR:1,5"},
       {"currency to text", Variant(Cy("-0.25")), VT_BSTR, S_OK, "BSTR:-0,25"},
       {"comma is the point", Variant("1,5"), VT_R8, S_OK, "R8:1.5"},
-      {"the point still reads", Variant("1.5"), VT_R8, S_OK, "R8:1.5"},
+      {"the point separates thousands", Variant("1.5"), VT_R8, S_OK, "R8:15"},
       {"currency text", Variant("12,3456"), VT_CY, S_OK, "CY:12.3456"},
   });
 }
