@@ -10,14 +10,17 @@
 // A currency amount: blanks anywhere, the locale's currency symbol once,
 // one sign (the locale's negative sign or "+" before or after the digits, or
 // parentheses around the whole), the locale's monetary (or number)
-// thousands separators inside the digits and its decimal separator. Exact
-// to four decimals; false for anything else or a value out of range.
+// thousands separators inside the digits and its decimal separator (a
+// point where the locale separates thousands with one is never the decimal
+// point, as in the standard conversion). Exact to four decimals; false for
+// anything else or a value out of range.
 PLATFORM_API bool ParseLocaleCurrency(std::string_view text, CY* out);
 
 // A date, a time, or a date and a time as the standard VARIANT conversion
 // reads them in the user's locale: the short date's order (a four-digit
-// first part is the year whatever the order), its separator, "/" or "-",
-// month names, dates without a year, an optional time ("H:mm", "H:mm:ss",
+// first part is the year whatever the order, a month that cannot be one
+// is the day), its separator, "/" or "-", month names, the long date,
+// dates without a year, an optional time ("H:mm", "H:mm:ss",
 // an hour with a designator) before or after. Two-digit years fall in
 // 1930..2029. Without a time the date's time of day is 0.
 PLATFORM_API bool ParseLocaleDate(std::string_view text, DATE* out);

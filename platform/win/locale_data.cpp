@@ -1,6 +1,7 @@
 // The values of the three known locales.
 #include "platform/win/locale_data.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -89,6 +90,23 @@ DateOrder OrderOf(const Picture& picture) {
   return DateOrder::kYearMonthDay;
 }
 
+// The words a date picture writes between its elements ("年" of
+// "yyyy'年'M'月'd'日'"), without the blanks, commas and date separator that
+// are read as separators anyway.
+std::vector<std::string> WordsOf(const Picture& picture, std::string_view dateSeparator) {
+  std::vector<std::string> words;
+  for (const PicturePiece& piece : picture) {
+    if (piece.element != 0) continue;
+    std::string word;
+    for (char c : piece.text) {
+      if (c != ' ' && c != ',' && dateSeparator.find(c) == std::string_view::npos) word += c;
+    }
+    if (!word.empty() && std::find(words.begin(), words.end(), word) == words.end())
+      words.push_back(std::move(word));
+  }
+  return words;
+}
+
 // The locale with its formats worked out from its values.
 LocaleData Prepared(LocaleData locale) {
   LocaleFormats& f = locale.formats;
@@ -105,6 +123,7 @@ LocaleData Prepared(LocaleData locale) {
   f.shortDate = SplitDatePicture(locale.Get(LOCALE_SSHORTDATE));
   f.dateOrder = OrderOf(f.shortDate);
   f.longDate = SplitDatePicture(locale.Get(LOCALE_SLONGDATE));
+  f.longDateWords = WordsOf(f.longDate, f.dateSeparator);
   f.time = SplitTimePicture(locale.Get(LOCALE_STIMEFORMAT));
   f.am = locale.Get(LOCALE_S1159);
   f.pm = locale.Get(LOCALE_S2359);

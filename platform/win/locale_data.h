@@ -59,6 +59,8 @@ struct LocaleFormats {
   Picture shortDate;
   DateOrder dateOrder = DateOrder::kYearMonthDay;  // that of `shortDate`
   Picture longDate;
+  // The words the long date writes between its elements ("年", "月", "日").
+  std::vector<std::string> longDateWords;
   Picture time;
   std::string am;
   std::string pm;

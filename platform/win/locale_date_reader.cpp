@@ -93,6 +93,8 @@ size_t NamedTokenAt(std::string_view s, const LocaleFormats& locale, Token* toke
     consider(locale.dayNames[d], Kind::kSoft, 0);
     consider(locale.abbrevDayNames[d], Kind::kSoft, 0);
   }
+  // So do the words a long date writes between its numbers.
+  for (const std::string& word : locale.longDateWords) consider(word, Kind::kSoft, 0);
   for (int m = 0; m < 12; ++m) {
     consider(locale.monthNames[size_t(m)], Kind::kMonth, m + 1);
     consider(locale.abbrevMonthNames[size_t(m)], Kind::kMonth, m + 1);
@@ -229,7 +231,6 @@ bool AddDatePart(const Tokens& t, size_t i, DateParts* date) {
     } else {
       return false;
     }
-    if (date->hardSeparator && date->softSeparator) return false;
   }
   date->items[date->count++] = t[i];
   date->lastIndex = i;
@@ -383,10 +384,9 @@ bool ResolveNumbers(const DateParts& date, const LocaleFormats& locale, YearSour
   int m = month->value;
   int d = day->value;
   // A month that cannot be one is the day, and the day the month, except
-  // in the slash form, which keeps the locale's order, and after a year
-  // written first (no date is written year, day, month).
+  // after a year written first (no date is written year, day, month).
   const bool yearFirst = year == &a;
-  if (m > 12 && d >= 1 && d <= 12 && date.hardSeparator != '/' && !yearFirst) std::swap(m, d);
+  if (m > 12 && d >= 1 && d <= 12 && !yearFirst) std::swap(m, d);
   st->wMonth = WORD(m);
   st->wDay = WORD(d);
   st->wYear = WORD(year ? FullYear(*year) : thisYear());
@@ -410,6 +410,8 @@ bool ReadDateText(std::string_view text, const LocaleFormats& locale, YearSource
     size_t months = 0;
     for (size_t k = 0; k < date.count; ++k) months += date.items[k].kind == Kind::kMonth;
     if (date.count < 2 || months > 1) return false;
+    // Only a date with a month name mixes separators ("2. Januar 1970").
+    if (date.hardSeparator && date.softSeparator && months == 0) return false;
     const bool resolved = months == 1 ? ResolveNamedMonth(date, thisYear, &st)
                                       : ResolveNumbers(date, locale, thisYear, &st);
     if (!resolved) return false;

@@ -12,12 +12,12 @@ namespace win_detail {
 // - a date of two or three numbers, or of a day, the locale's month name
 //   (full or abbreviated, any case) and an optional year, separated all by
 //   one of "/", "-" or (where the locale's date separator is one) "." or
-//   all by blanks and commas;
+//   all by blanks, commas and the words of the locale's long date ("年");
+//   a date with a month name may mix the two ("2. Januar 1970");
 // - numbers in the order of the locale's short date, except that a first
-//   number of three or four digits is the year, and that a date of
-//   "-", "." or blanks whose month cannot be one swaps month and day
-//   unless its year comes first ("13-1-1970" is 13 January under
-//   month-first locales);
+//   number of three or four digits is the year, and that a date whose
+//   month cannot be one swaps month and day unless its year comes first
+//   ("13/1/1970" is 13 January under month-first locales);
 // - a year and a month alone (one of them three or four digits, or a month
 //   name) for the first day of that month;
 // - a year of one or two digits in 1930..2029; a date without a year in

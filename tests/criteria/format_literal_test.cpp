@@ -69,7 +69,8 @@ TEST_F(FormatLiteralTable, DatesAndAmountsInOtherLocales) {
   Expect({
       {"4/3/2024", kCreated, 0, 1, "#2024/4/3#"},
       {"1,234.50", kRevenue, 0, 1, "1234.5"},
-      {"13/1/2026", kCreated, 0, 0, "13/1/2026"},
+      {"13/1/2026", kCreated, 0, 1, "#2026/1/13#"},  // no 13th month: day first
+      {"13/13/2026", kCreated, 0, 0, "13/13/2026"},
   });
   SetUserDefaultLocale(kGerman);
   Expect({

@@ -123,4 +123,62 @@ TEST_F(ValueToTextTest, WrittenTextsReadBack) {
   }
 }
 
+// What the locale's own date, number and currency formats write reads back
+// through the standard conversion: the long and short date with the time,
+// and numbers and amounts with their separators and symbol.
+TEST_F(ValueToTextTest, TextsOfTheLocaleFormatsReadBack) {
+  struct Day {
+    SYSTEMTIME st;
+    double serial;
+  };
+  const Day days[] = {
+      {{2026, 3, 2, 31, 21, 30, 5, 0}, Serial(46112, 21, 30, 5)},
+      {{1970, 1, 5, 2, 0, 0, 0, 0}, k1970_01_01 + 1},
+      {{2024, 12, 2, 31, 9, 5, 0, 0}, Serial(45657, 9, 5)},
+  };
+  struct Amount {
+    const char* plain;
+    double value;
+  };
+  const Amount amounts[] = {{"1000", 1000}, {"-1234567.89", -1234567.89}, {"0.5", 0.5},
+                            {"12345", 12345}};
+  for (LCID locale : {LCID_ZH_CN, LCID_EN_US, LCID_DE_DE}) {
+    Use(locale);
+    for (const Day& day : days) {
+      std::string time;
+      ASSERT_GT(GetTimeFormat(LOCALE_USER_DEFAULT_ID, 0, &day.st, nullptr, &time, 64), 0);
+      for (DWORD form : {DATE_LONGDATE, DATE_SHORTDATE}) {
+        std::string text;
+        ASSERT_GT(GetDateFormat(LOCALE_USER_DEFAULT_ID, form, &day.st, nullptr, &text, 128), 0);
+        text += " " + time;
+        HRESULT hr = S_OK;
+        const auto read = locale_text::Convert(text, VT_DATE, &hr);
+        ASSERT_EQ(hr, S_OK) << '"' << text << "\" in locale " << locale;
+        EXPECT_EQ(read->date, day.serial) << text;
+      }
+    }
+    for (const Amount& amount : amounts) {
+      std::string number;
+      std::string currency;
+      ASSERT_GT(GetNumberFormat(LOCALE_USER_DEFAULT_ID, 0, amount.plain, nullptr, &number, 64), 0);
+      ASSERT_GT(GetCurrencyFormat(LOCALE_USER_DEFAULT_ID, 0, amount.plain, nullptr, &currency, 64),
+                0);
+      for (const std::string& text : {number, currency}) {
+        HRESULT hr = S_OK;
+        const auto asDouble = locale_text::Convert(text, VT_R8, &hr);
+        ASSERT_EQ(hr, S_OK) << '"' << text << "\" in locale " << locale;
+        EXPECT_EQ(asDouble->dblVal, amount.value) << text;
+        const auto asCurrency = locale_text::Convert(text, VT_CY, &hr);
+        ASSERT_EQ(hr, S_OK) << '"' << text << "\" in locale " << locale;
+        EXPECT_EQ(CurrencyToDouble(asCurrency->cyVal), amount.value) << text;
+        if (amount.value == double(int(amount.value))) {
+          const auto asLong = locale_text::Convert(text, VT_I4, &hr);
+          ASSERT_EQ(hr, S_OK) << '"' << text << "\" in locale " << locale;
+          EXPECT_EQ(asLong->lVal, LONG(amount.value)) << text;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -120,6 +120,9 @@ TEST_F(LocaleParseTest, DatesInTheOrderOfTheLocalesShortDate) {
       // The standard conversion's other forms.
       {LCID_EN_US, "2 Jan 2026", "2026-1-2 0:0:0"},
       {LCID_EN_US, "13-1-2026", "2026-1-13 0:0:0"},
+      {LCID_EN_US, "31/3/2026", "2026-3-31 0:0:0"},
+      {LCID_DE_DE, "Dienstag, 31. März 2026", "2026-3-31 0:0:0"},
+      {LCID_ZH_CN, "2026年3月31日", "2026-3-31 0:0:0"},
       {LCID_EN_US, "3:5 pm", "1899-12-30 15:5:0"},
       {LCID_DE_DE, "02.13.2026", "2026-2-13 0:0:0"},
       {LCID_ZH_CN, "2026/3", "2026-3-1 0:0:0"},
@@ -129,7 +132,6 @@ TEST_F(LocaleParseTest, DatesInTheOrderOfTheLocalesShortDate) {
       {LCID_ZH_CN, "2026/13/1", "no"},
       {LCID_ZH_CN, "2026/3/31 25:00", "no"},
       {LCID_ZH_CN, "2026/3-31", "no"},
-      {LCID_EN_US, "31/3/2026", "no"},
       {LCID_ZH_CN, "someday", "no"},
       {LCID_ZH_CN, "", "no"},
   };
