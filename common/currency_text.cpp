@@ -52,8 +52,9 @@ std::string MonetarySeparator(LCTYPE type) {
 }  // namespace
 
 CurrencySeparators ReadCurrencySeparators() {
-  CurrencySeparators separators{MonetarySeparator(LOCALE_SMONDECIMALSEP),
-                                MonetarySeparator(LOCALE_SMONTHOUSANDSEP)};
+  CurrencySeparators separators;
+  separators.decimal = MonetarySeparator(LOCALE_SMONDECIMALSEP);
+  separators.thousands = MonetarySeparator(LOCALE_SMONTHOUSANDSEP);
   // An amount's text is a sign, digits and the number decimal separator
   // (a point when the locale has none). It reads back as the plain decimal
   // when that separator is the monetary one and the thousands separator,
@@ -62,6 +63,7 @@ CurrencySeparators ReadCurrencySeparators() {
   if (GetLocaleInfo(LOCALE_USER_DEFAULT_ID, LOCALE_SDECIMAL, &numberDecimal, kSeparatorRoom) == 0)
     return separators;
   if (numberDecimal.empty()) numberDecimal.push_back('.');
+  separators.amountFormat = AmountFormat::ReadUserLocale();
   const std::string& thousands = separators.thousands;
   separators.amountTextReadsPlain =
       numberDecimal == separators.decimal && thousands != separators.decimal &&
@@ -110,15 +112,26 @@ std::string FormatCurrencyText(std::string number, const CurrencySeparators& sep
 }
 
 std::string FormatCurrencyAmount(CY amount, const CurrencySeparators& separators) {
+  AmountText text;
+  FormatCurrencyAmount(amount, separators, &text);
+  return std::string(text.View());
+}
+
+void FormatCurrencyAmount(CY amount, const CurrencySeparators& separators, AmountText* text) {
   if (!separators.amountTextReadsPlain) {
     const Variant value(amount);
-    std::string text;
-    if (FAILED(VariantToText(&value, 0, &text))) return {};
-    return FormatCurrencyText(std::move(text), separators);
+    std::string amountText;
+    text->Assign(SUCCEEDED(VariantToText(&value, 0, &amountText))
+                     ? FormatCurrencyText(std::move(amountText), separators)
+                     : std::string());
+    return;
   }
+  // The plain decimal formatted by the locale's format as read, or by the
+  // locale call where the format has a form that is not read.
+  if (separators.amountFormat.Format(amount, text)) return;
   std::string formatted;
   if (GetCurrencyFormat(LOCALE_USER_DEFAULT_ID, 0, CurrencyToPlainText(amount).c_str(), nullptr,
                         &formatted, kCurrencyRoom) == 0)
-    return {};
-  return formatted;
+    formatted.clear();
+  text->Assign(std::move(formatted));
 }

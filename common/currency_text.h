@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "common/amount_format.h"
 #include "platform/com/types.h"
 
 // Reads `number` the local way (monetary thousands separators dropped, the
@@ -18,6 +19,9 @@ struct CurrencySeparators {
   // Whether an amount's text in the locale (its number decimal separator)
   // reads back through these separators as the amount's plain decimal.
   bool amountTextReadsPlain = false;
+  // The locale's currency format, for amounts formatted straight from
+  // their value where their text reads plain.
+  AmountFormat amountFormat;
 };
 CurrencySeparators ReadCurrencySeparators();
 
@@ -29,3 +33,6 @@ std::string FormatCurrencyText(std::string number, const CurrencySeparators& sep
 // text reads back as the plain decimal, the plain decimal is formatted
 // straight away, without the text and its reading.
 std::string FormatCurrencyAmount(CY amount, const CurrencySeparators& separators);
+// The same text written into `text`, for a caller that formats many
+// amounts: no string is made where the locale's format is read.
+void FormatCurrencyAmount(CY amount, const CurrencySeparators& separators, AmountText* text);

@@ -41,11 +41,12 @@ void AppendValueText(const Variant& value, bool currencyColumn,
   }
   std::string converted;
   std::string_view text;
+  AmountText amount;
   if (value.vt == VT_BSTR && !currencyColumn) {
     text = std::string_view(value.bstrVal ? value.bstrVal : "", SysStringLen(value.bstrVal));
   } else if (value.vt == VT_CY) {
-    converted = FormatCurrencyAmount(value.cyVal, separators);
-    text = converted;
+    FormatCurrencyAmount(value.cyVal, separators, &amount);
+    text = amount.View();
   } else {
     if (!value.ToString(&converted)) return;
     if (currencyColumn) converted = FormatCurrencyText(std::move(converted), separators);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/win/locale.h"
+#include "platform/win/short_copy.h"
 
 namespace win_detail {
 
@@ -87,34 +88,7 @@ const LocaleFormats& UserFormats();
 // Characters (code points) in a UTF-8 text.
 int CountCharacters(std::string_view text);
 
-// Copies n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two moves of a
-// Word that may overlap.
-template <class Word>
-void CopyEnds(char* to, const char* from, size_t n) {
-  Word first;
-  Word last;
-  std::memcpy(&first, from, sizeof first);
-  std::memcpy(&last, from + n - sizeof last, sizeof last);
-  std::memcpy(to, &first, sizeof first);
-  std::memcpy(to + n - sizeof last, &last, sizeof last);
-}
-
-// Copies `from` to `to`. The texts here are mostly a few bytes, too few to
-// be worth a call to memcpy.
-inline void CopyBytes(char* to, std::string_view from) {
-  const size_t n = from.size();
-  if (n > 16) {
-    std::memcpy(to, from.data(), n);
-  } else if (n >= 8) {
-    CopyEnds<uint64_t>(to, from.data(), n);
-  } else if (n >= 4) {
-    CopyEnds<uint32_t>(to, from.data(), n);
-  } else if (n >= 2) {
-    CopyEnds<uint16_t>(to, from.data(), n);
-  } else if (n == 1) {
-    *to = from[0];
-  }
-}
+using short_copy::CopyBytes;
 
 // A text built on the stack. The locale functions' results are short, so
 // this spares them a string's out-of-line appends; a text that outgrows the
