@@ -70,6 +70,10 @@ constexpr UINT UDM_GETPOS = WM_USER + 104;
 // wParam the new buddy (HWND); answers the former one.
 constexpr UINT UDM_SETBUDDY = WM_USER + 105;
 constexpr UINT UDM_GETBUDDY = WM_USER + 106;
+// wParam the base of the buddy's numbers; answers the former base. The
+// buddy shows decimal numbers only, so any base but 10 is refused with 0.
+constexpr UINT UDM_SETBASE = WM_USER + 109;
+constexpr UINT UDM_GETBASE = WM_USER + 110;
 // wParam lower, lParam upper (32-bit).
 constexpr UINT UDM_SETRANGE32 = WM_USER + 111;
 // wParam and lParam: int* for the lower and upper ends (either may be null).

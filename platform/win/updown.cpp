@@ -247,6 +247,10 @@ LRESULT win_detail::UpDownClassMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, b
       if (auto* error = reinterpret_cast<BOOL*>(lp)) *error = valid ? FALSE : TRUE;
       return State(w).pos;
     }
+    case UDM_SETBASE:
+      return wp == 10 ? 10 : 0;
+    case UDM_GETBASE:
+      return 10;
     case UDM_SETBUDDY:
       return SetBuddy(w, reinterpret_cast<HWND>(wp));
     case UDM_GETBUDDY:

@@ -147,4 +147,11 @@ TEST_F(UpDownTest, AutoBuddyAlignsAndTakesArrowKeys) {
   EXPECT_EQ(GetWindowText(buddy_), "7999");
 }
 
+TEST_F(UpDownTest, TheBaseIsDecimalAndAnotherIsRefused) {
+  HWND updown = MakeUpDown(0);
+  EXPECT_EQ(SendMessage(updown, UDM_SETBASE, 10, 0), 10);
+  EXPECT_EQ(SendMessage(updown, UDM_SETBASE, 16, 0), 0);
+  EXPECT_EQ(SendMessage(updown, UDM_GETBASE, 0, 0), 10);
+}
+
 }  // namespace
