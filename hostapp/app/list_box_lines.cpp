@@ -44,8 +44,7 @@ void PickListBoxItems(const ControlTarget& target, HWND box, const Words& words)
   const int count = int(std::max<LRESULT>(SendMessage(box, LB_GETCOUNT, 0, 0), 0));
   if (count == 0) throw ScriptError(named + " has no items");
   const bool several = (DWORD(GetWindowLong(box, GWL_STYLE)) & LBS_MULTIPLESEL) != 0;
-  if (!several && words.size() > 3)
-    throw ScriptError(named + " selects one item only");
+  if (!several && words.size() > 3) throw ScriptError(named + " selects one item only");
   // Every number is checked before anything is clicked.
   std::vector<int> wanted;
   for (size_t w = 2; w < words.size(); ++w) {

@@ -1,0 +1,43 @@
+#include "reports/sales_rep_lookup.h"
+
+#include "common/database_probe.h"
+#include "common/sql_literal.h"
+#include "platform/com/bstr.h"
+#include "platform/com/creation.h"
+#include "reports/field_text.h"
+
+ComPtr<IHostRecordset> CreateSalesRepRecordset() {
+  ComPtr<IHostRecordset> records;
+  if (FAILED(CoCreateInstance(CLSID_HostRecordset, nullptr, CLSCTX_INPROC_SERVER,
+                              IHostRecordset::iid, records.PutVoid())) ||
+      !records)
+    return {};
+  // The type is compared as written: only "ODBC" itself names a data source.
+  records->SetODBC(GetDatabaseType() == "ODBC" ? VARIANT_TRUE : VARIANT_FALSE);
+  const Bstr name(GetDatabaseName());
+  records->SetDatabase(name.Get());
+  records->SetOpenFlag(VARIANT_TRUE);
+  return records;
+}
+
+bool IsSalesRepGuid(const std::string& guid) {
+  std::string literal;
+  return guid.rfind("{guid {", 0) == 0 && SqlGuidLiteral(guid, &literal);
+}
+
+std::string SalesRepNameSql(const std::string& guid) {
+  return "SELECT UserGUID, SalesRep FROM Plx_Data WHERE UserGUID = " + guid;
+}
+
+bool ReadSalesRepName(IHostRecordset* records, const std::string& guid, std::string* name) {
+  *name = "<default>";
+  if (!records || !IsSalesRepGuid(guid)) return false;
+  const Bstr sql(SalesRepNameSql(guid));
+  if (FAILED(records->Open(sql.Get(), Variant::Missing()))) return false;
+  VARIANT_BOOL eof = VARIANT_TRUE;
+  records->GetEOF(&eof);
+  if (eof != 0) return false;
+  const std::string text = GetFieldText(records, "SalesRep");
+  if (!text.empty()) *name = text;
+  return true;
+}
