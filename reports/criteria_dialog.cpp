@@ -8,6 +8,7 @@
 #include "platform/win/common_controls.h"
 #include "platform/win/controls.h"
 #include "platform/win/locale.h"
+#include "reports/host_records.h"
 #include "reports/sales_rep_lookup.h"
 #include "reports/sales_rep_picker_dialog.h"
 
@@ -107,7 +108,7 @@ void CCriteriaDialog::OnSelectSalesReps() {
 }
 
 BOOL CCriteriaDialog::ShowSalesRepName(const std::string& guid) {
-  ComPtr<IHostRecordset> records = CreateSalesRepRecordset();
+  ComPtr<IHostRecordset> records = CreateReportRecordset();
   if (!records) return FALSE;
   std::string name;
   const bool found = ReadSalesRepName(records.Get(), guid, &name);

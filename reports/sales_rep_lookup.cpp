@@ -1,24 +1,8 @@
 #include "reports/sales_rep_lookup.h"
 
-#include "common/database_probe.h"
 #include "common/sql_literal.h"
 #include "platform/com/bstr.h"
-#include "platform/com/creation.h"
-#include "reports/field_text.h"
-
-ComPtr<IHostRecordset> CreateSalesRepRecordset() {
-  ComPtr<IHostRecordset> records;
-  if (FAILED(CoCreateInstance(CLSID_HostRecordset, nullptr, CLSCTX_INPROC_SERVER,
-                              IHostRecordset::iid, records.PutVoid())) ||
-      !records)
-    return {};
-  // The type is compared as written: only "ODBC" itself names a data source.
-  records->SetODBC(GetDatabaseType() == "ODBC" ? VARIANT_TRUE : VARIANT_FALSE);
-  const Bstr name(GetDatabaseName());
-  records->SetDatabase(name.Get());
-  records->SetOpenFlag(VARIANT_TRUE);
-  return records;
-}
+#include "reports/host_records.h"
 
 bool IsSalesRepGuid(const std::string& guid) {
   std::string literal;

@@ -5,11 +5,6 @@
 
 #include "platform/host/host_interfaces.h"
 
-// A host record set set up for the contact database the module was given:
-// ODBC when the database type is exactly "ODBC", the database name, and the
-// open flag the reports use. Null when the host's class cannot be made.
-ComPtr<IHostRecordset> CreateSalesRepRecordset();
-
 // Whether the text may go into SQL as a user GUID: only a Jet GUID literal
 // ("{guid {...}}") does, so that no text from outside can change a query.
 bool IsSalesRepGuid(const std::string& guid);

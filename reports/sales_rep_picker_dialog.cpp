@@ -2,7 +2,7 @@
 
 #include "platform/com/bstr.h"
 #include "platform/win/controls.h"
-#include "reports/field_text.h"
+#include "reports/host_records.h"
 #include "reports/report_resource_ids.h"
 #include "reports/sales_rep_lookup.h"
 
@@ -30,7 +30,7 @@ BOOL CSalesRepPickerDlg::OnInitDialog() {
   CShadeTBDlg::OnInitDialog();
   HWND list = List();
   ::SendMessage(list, LB_RESETCONTENT, 0, 0);
-  ComPtr<IHostRecordset> records = CreateSalesRepRecordset();
+  ComPtr<IHostRecordset> records = CreateReportRecordset();
   if (!records) return TRUE;
   ReadRepGuids(records.Get());
   // Each representative by name; the sorted list may hold one name twice,

@@ -1,7 +1,23 @@
-#include "reports/field_text.h"
+#include "reports/host_records.h"
 
+#include "common/database_probe.h"
 #include "platform/com/bstr.h"
+#include "platform/com/creation.h"
 #include "platform/mfc/exceptions.h"
+
+ComPtr<IHostRecordset> CreateReportRecordset() {
+  ComPtr<IHostRecordset> records;
+  if (FAILED(CoCreateInstance(CLSID_HostRecordset, nullptr, CLSCTX_INPROC_SERVER,
+                              IHostRecordset::iid, records.PutVoid())) ||
+      !records)
+    return {};
+  // The type is compared as written: only "ODBC" itself names a data source.
+  records->SetODBC(GetDatabaseType() == "ODBC" ? VARIANT_TRUE : VARIANT_FALSE);
+  const Bstr name(GetDatabaseName());
+  records->SetDatabase(name.Get());
+  records->SetOpenFlag(VARIANT_TRUE);
+  return records;
+}
 
 std::string GetFieldText(IHostRecordset* records, const char* column, VARTYPE type) {
   if (!records) return {};
