@@ -4,6 +4,7 @@
 #include "hostapp/app/criteria_commands.h"
 #include "hostapp/app/host_session.h"
 #include "hostapp/app/locale_command.h"
+#include "hostapp/app/report_commands.h"
 #include "hostapp/app/report_file_commands.h"
 #include "hostapp/app/script_arguments.h"
 #include "hostapp/app/script_line.h"
@@ -117,6 +118,7 @@ void AddHostCommands(HostSession& s) {
   AddCriteriaCommands(s);
   AddChartCommands(s);
   AddReportFileCommands(s);
+  AddReportCommands(s);
   add(
       "trace", "trace on|off",
       "print SQL texts, relayed commands, message boxes and host calls as they happen", 1, 1,
