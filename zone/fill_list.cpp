@@ -6,6 +6,7 @@
 #include "common/currency_text.h"
 #include "platform/tlx/locale_parse.h"
 #include "platform/tlx/row_bars.h"
+#include "zone/load_sort_keys.h"
 #include "zone/zone_ctrl.h"
 
 namespace {
@@ -127,13 +128,47 @@ struct ZoneCtrl::FillFields {
   std::array<int, edition::kMoneyColumns.size()> moneyColumn{};
   std::array<Bstr, edition::kMoneyColumns.size()> moneyNames;
   CurrencySeparators separators;
+
+  // The value a column shows, read for the current row; null for none.
+  const Variant* ValueShownAt(size_t column, const std::vector<Variant>& values) const {
+    if (column >= names.size()) return nullptr;
+    if (names[column].Get()) return &values[column];
+    return sameAs[column] >= 0 ? &values[size_t(sameAs[column])] : nullptr;
+  }
+};
+
+// The keys of the rows on the list's sort column, when the list has one.
+struct ZoneCtrl::FillSortKeys {
+  FillSortKeys(const CQObjList* list, const FillFields& fields) {
+    if (!list || !list->HasSortColumn()) return;
+    const size_t sorted = size_t(list->SortColumn());
+    if (sorted >= list->Columns().size() || sorted >= fields.names.size()) return;
+    column = int(sorted);
+    const bool currency = fields.currency[sorted];
+    keys = LoadSortKeys(list->Columns()[sorted].Flag(8), [&](const Variant& value) {
+      BstrBuilder text;
+      AppendValueText(value, currency, fields.separators, &text);
+      return std::string(text.View());
+    });
+  }
+
+  ListSortKey KeyOf(const FillFields& fields, const std::vector<Variant>& values) const {
+    if (column < 0) return ListSortKey();
+    const Variant* value = fields.ValueShownAt(size_t(column), values);
+    return value ? keys.KeyOf(*value) : ListSortKey();
+  }
+
+  int column = -1;
+  LoadSortKeys keys;
 };
 
 void ZoneCtrl::FillListFromRecordset(IHostContactResult* result, IHostCollection* collection,
                                      std::span<const std::string> columnFields) {
   if (!result || !collection) return;
   const FillFields fields(columnFields);
+  const FillSortKeys sortKeys(list_.get(), fields);
   std::vector<Variant> values;
+  std::vector<uint32_t> valueEnds;
   BstrBuilder text;  // one buffer for every row's text
   const Variant none = Variant::Missing();
   while (!cancelled_) {
@@ -142,7 +177,7 @@ void ZoneCtrl::FillListFromRecordset(IHostContactResult* result, IHostCollection
     if (!NextRowAllowed()) break;
     std::optional<Variant> guid;
     if (fields.guidColumn < 0) guid = FieldOf(result, fields.guid);
-    ReadRow(result, fields, &values, &text);
+    ReadRow(result, fields, &values, &text, &valueEnds);
     // The collection keeps a copy of the row text: it is lent, never freed.
     VARIANT row;
     VariantInit(&row);
@@ -152,16 +187,21 @@ void ZoneCtrl::FillListFromRecordset(IHostContactResult* result, IHostCollection
     const Variant& guidValue = guid ? *guid : values[size_t(fields.guidColumn)];
     const bool keyIsText = guidValue.vt == VT_BSTR;
     const Variant key = keyIsText ? Variant() : Variant(guidValue.Str());
-    // A record met before is neither listed nor summed again.
-    if (SUCCEEDED(collection->Add(row, keyIsText ? guidValue : key, none, none)))
+    // A record met before is neither listed nor summed again. A new one
+    // goes into the list as it was built, with its sort key.
+    if (SUCCEEDED(collection->Add(row, keyIsText ? guidValue : key, none, none))) {
+      if (list_) list_->AddRow(text.View(), valueEnds, sortKeys.KeyOf(fields, values));
       AddRowTotals(result, fields, values);
+    }
     if (FAILED(result->MoveNext())) break;
   }
 }
 
 void ZoneCtrl::ReadRow(IHostContactResult* result, const FillFields& fields,
-                       std::vector<Variant>* values, BstrBuilder* row) const {
+                       std::vector<Variant>* values, BstrBuilder* row,
+                       std::vector<uint32_t>* valueEnds) const {
   row->Clear();
+  valueEnds->clear();
   values->resize(fields.names.size());
   for (size_t i = 0; i < fields.names.size(); ++i) {
     if (fields.names[i].Get()) {
@@ -171,6 +211,7 @@ void ZoneCtrl::ReadRow(IHostContactResult* result, const FillFields& fields,
     } else if (const int first = fields.sameAs[i]; first >= 0) {
       AppendValueText((*values)[size_t(first)], fields.currency[i], fields.separators, row);
     }
+    valueEnds->push_back(uint32_t(row->View().size()));
     row->Append('|');
   }
 }

@@ -1,8 +1,7 @@
 // Loading the list: the query built from the list's columns and the mode,
 // run on the contact set's database, its rows collected once each by their
-// record GUID, then put into the list with the totals in the totals box.
-#include <climits>
-
+// record GUID and put into the list as they come, with the totals in the
+// totals box.
 #include "common/ascii_text.h"
 #include "common/sql_literal.h"
 #include "platform/com/creation.h"
@@ -74,7 +73,6 @@ void ZoneCtrl::LoadList() {
                      collection.Get(), fields, selectList);
       }
     }
-    if (collection) AddCollectedRows(collection.Get());
     ReselectRecord();
   }
 
@@ -154,22 +152,6 @@ void ZoneCtrl::ShowTableMissing() {
   tableMissingShown_ = true;
   const std::string text = FormatWithText(LoadModuleString(zone_res::kTableMissing), databaseName_);
   MessageBox(nullptr, text.c_str(), kZoneModuleTitle, MB_OK | MB_TASKMODAL | MB_ICONEXCLAMATION);
-}
-
-void ZoneCtrl::AddCollectedRows(IHostCollection* collection) {
-  if (!list_) return;
-  SHORT count = 0;
-  if (FAILED(collection->Count(&count))) return;
-  // The count is a short: at its top the entries are read until they end.
-  for (LONG i = 1; i <= count || count == SHRT_MAX; ++i) {
-    Variant entry;
-    if (FAILED(collection->Item(Variant(i), &entry))) break;
-    if (entry.vt == VT_BSTR)
-      list_->AddString(
-          std::string_view(entry.bstrVal ? entry.bstrVal : "", SysStringLen(entry.bstrVal)), -1);
-    else
-      list_->AddString(entry.Str(), -1);
-  }
 }
 
 void ZoneCtrl::ReselectRecord() {

@@ -68,7 +68,8 @@ class ZONE_CTRL_CLASS : public COleControl {
   std::string BuildWhereClause(const std::string& condition, const std::string& filterText,
                                const std::string& selectList);
   // Reads every row of the result (until Esc) into the collection, keyed by
-  // the record's GUID, and adds the amounts of each new row to the totals.
+  // the record's GUID; each new row goes into the list and its amounts are
+  // added to the totals.
   void FillListFromRecordset(IHostContactResult* result, IHostCollection* collection,
                              std::span<const std::string> columnFields);
   // The company roll-up. RollUpCompany reads the records of the company's
@@ -226,7 +227,6 @@ class ZONE_CTRL_CLASS : public COleControl {
   void RollUpCurrentCompany(const std::string& selectList, IHostCollection* collection,
                             std::span<const std::string> columnFields);
   void ShowTableMissing();
-  void AddCollectedRows(IHostCollection* collection);
   void ReselectRecord();
   void SetListAutoSort(bool on);
   // Before each row: the progress dialog once the loading runs long, and the
@@ -236,11 +236,13 @@ class ZONE_CTRL_CLASS : public COleControl {
   void CloseProgressDialog();
   // The field names of one filling, made once for all its rows.
   struct FillFields;
+  struct FillSortKeys;
   // Reads the result's current row into `row` (its text for the list, each
-  // value followed by "|"), keeping the values it read in `values` (one
-  // per column, empty where the column shows nothing).
+  // value followed by "|", the offset of each "|" in `valueEnds`), keeping
+  // the values it read in `values` (one per column, empty where the column
+  // shows nothing).
   void ReadRow(IHostContactResult* result, const FillFields& fields, std::vector<Variant>* values,
-               BstrBuilder* row) const;
+               BstrBuilder* row, std::vector<uint32_t>* valueEnds) const;
   void AddRowTotals(IHostContactResult* result, const FillFields& fields,
                     const std::vector<Variant>& values);
 

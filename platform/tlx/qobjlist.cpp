@@ -50,6 +50,34 @@ CQObjList::RowText::RowText(std::string_view text) {
   std::memcpy(block_.get() + kHeaderWords + values, begin, text.size());
 }
 
+CQObjList::RowText::RowText(std::string_view text, std::span<const uint32_t> valueEnds,
+                            bool* fits) {
+  *fits = false;
+  if (text.empty() || valueEnds.empty()) {
+    *fits = text.empty() && valueEnds.empty();
+    return;
+  }
+  if (text.size() > std::numeric_limits<uint32_t>::max())
+    throw std::length_error("CQObjList: row text too long");
+  // The ends must be where a search would find them: at a "|" each, the last
+  // one ending the text (at its closing "|", or at its end without one).
+  const size_t last = text.back() == '|' ? text.size() - 1 : text.size();
+  int64_t before = -1;
+  for (const uint32_t end : valueEnds) {
+    if (int64_t(end) <= before || end > last || (end < text.size() && text[end] != '|')) return;
+    before = end;
+  }
+  if (size_t(before) != last) return;
+  const size_t values = valueEnds.size();
+  const size_t textWords = (text.size() + sizeof(uint32_t) - 1) / sizeof(uint32_t);
+  block_ = std::make_unique_for_overwrite<uint32_t[]>(kHeaderWords + values + textWords);
+  block_[0] = uint32_t(text.size());
+  block_[1] = uint32_t(values);
+  std::memcpy(block_.get() + kHeaderWords, valueEnds.data(), values * sizeof(uint32_t));
+  std::memcpy(block_.get() + kHeaderWords + values, text.data(), text.size());
+  *fits = true;
+}
+
 std::string_view CQObjList::RowText::Text() const {
   if (!block_) return {};
   return {reinterpret_cast<const char*>(block_.get() + kHeaderWords + block_[1]), block_[0]};
@@ -91,7 +119,9 @@ HRESULT CQObjList::SetListColumns(IStringArray* definitions) {
     columns.push_back(std::move(column));
   }
   columns_ = std::move(columns);
-  // The former sort column may not be there any more.
+  // The former sort column may not be there any more, nor the type of the
+  // column the keys are for.
+  DropKeys();
   sortColumn_ = -1;
   sortDescending_ = false;
   Repaint();
@@ -119,31 +149,22 @@ int CQObjList::FindColumn(const std::string& field) const {
 }
 
 int CQObjList::AddString(std::string_view rowText, int position) {
-  const int count = GetRowCount();
-  if (position < -1 || position > count) return -1;
-  Row row{RowText(rowText), nullptr};
-  if (position == -1) {
-    position = count;
-    if (autoSort_ && sortColumn_ >= 0) {
-      // After the rows it does not sort before, so that equal rows keep
-      // the order in which they came.
-      position = 0;
-      while (position < count && !SortsBefore(row, rows_[size_t(position)])) ++position;
-    }
-  }
-  if (position == count) {
-    rows_.push_back(std::move(row));
-  } else {
-    rows_.insert(rows_.begin() + position, std::move(row));
-  }
-  if (currentRow_ >= position) ++currentRow_;
-  Repaint();
-  return position;
+  if (position < -1 || position > GetRowCount()) return -1;
+  return InsertRow(Row{RowText(rowText), nullptr}, ListSortKey(), position);
+}
+
+int CQObjList::AddRow(std::string_view rowText, std::span<const uint32_t> valueEnds,
+                      const ListSortKey& sortKey) {
+  bool fits = false;
+  Row row{RowText(rowText, valueEnds, &fits), nullptr};
+  if (!fits) row.text = RowText(rowText);
+  return InsertRow(std::move(row), sortKey, -1);
 }
 
 BOOL CQObjList::RemoveItem(int row) {
   if (row < 0 || row >= GetRowCount()) return FALSE;
   rows_.erase(rows_.begin() + row);
+  if (keysColumn_ >= 0) keys_.erase(keys_.begin() + row);
   if (currentRow_ == row) {
     currentRow_ = -1;
   } else if (currentRow_ > row) {
@@ -156,9 +177,16 @@ BOOL CQObjList::RemoveItem(int row) {
 
 void CQObjList::ClearList() {
   rows_.clear();
+  DropKeys();
   currentRow_ = -1;
   topRow_ = 0;
   Repaint();
+}
+
+void CQObjList::FreeExtra() {
+  rows_.shrink_to_fit();
+  keys_.shrink_to_fit();
+  keyTexts_.shrink_to_fit();
 }
 
 BOOL CQObjList::SetIndex(int row) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/host/host_interfaces.h"
 #include "platform/mfc/wnd.h"
 #include "platform/tlx/list_column.h"
+#include "platform/tlx/list_sort_key.h"
 #include "platform/tlx/qobjlist_notify.h"
 
 class PLATFORM_API CQObjList : public CWnd {
@@ -63,10 +65,21 @@ class PLATFORM_API CQObjList : public CWnd {
   // while automatic sorting is on and a sort column is set. The row keeps
   // its own copy of the text, packed with where its values end.
   int AddString(std::string_view rowText, int position = -1);
+  // AddString(rowText, -1) for an owner that built the text: `valueEnds`
+  // holds where each value ends (the offset of its "|", or the text's size
+  // for a last value without one), so the text is not searched again, and
+  // `sortKey` what the row sorts by on the sort column while it stays the
+  // sort column. Ends that do not fit the text are found as AddString finds
+  // them, and a key that does not fit the column is read from the text.
+  int AddRow(std::string_view rowText, std::span<const uint32_t> valueEnds,
+             const ListSortKey& sortKey = ListSortKey());
   // Removes one row; FALSE for a row outside the list. The current row is
   // then none when it was the one removed.
   BOOL RemoveItem(int row);
   void ClearList();
+  // Gives back the room kept for rows beyond those the list holds (after
+  // a load that added many).
+  void FreeExtra();
   int GetRowCount() const { return int(rows_.size()); }
   // The current row; -1 when none is selected.
   int GetCurrentRow() const { return currentRow_; }
@@ -148,6 +161,9 @@ class PLATFORM_API CQObjList : public CWnd {
    public:
     RowText() = default;
     explicit RowText(std::string_view text);
+    // With the value ends already known; false `fits` when they do not fit
+    // the text (the row is then left empty).
+    RowText(std::string_view text, std::span<const uint32_t> valueEnds, bool* fits);
     std::string_view Text() const;
     size_t ValueCount() const { return block_ ? block_[1] : 0; }
     // The value at `index`; empty past the last one.
@@ -169,11 +185,35 @@ class PLATFORM_API CQObjList : public CWnd {
     RowExtra& Extra();
   };
 
+  // A row's key on the column keysColumn_: an amount, a date (the bits of
+  // the double), or a text: the row's own value where it is ASCII (its
+  // letters folded as it is compared), else its folded text in code page
+  // 936, kept in keyTexts_ (`bits` its offset and size).
+  struct RowKey {
+    enum class Kind : uint8_t { kNone, kAmount, kDate, kAsciiText, kAnsiText };
+    uint64_t bits = 0;
+    Kind kind = Kind::kNone;
+  };
+  // Whether the keys of the rows on `column` are kept (one per row).
+  bool HasKeys(size_t column) const { return keysColumn_ == int(column); }
+  void DropKeys();
+  // Keeps the keys of every row on `column`, read from the rows' texts
+  // unless they are kept already.
+  void MakeKeys(size_t column);
+  RowKey KeyFromText(std::string_view value, char typeDigit);
+  RowKey KeyGiven(const ListSortKey& key, std::string_view value, char typeDigit);
+  // What a text key compares: the row's value or its kept text.
+  std::string_view KeyText(const RowKey& key, const RowText& text) const;
+  // -1, 0 or 1 as the key of row a (its text `aText`) sorts before, with or
+  // after that of row b, ascending.
+  static int CompareKeys(const RowKey& a, std::string_view aText, const RowKey& b,
+                         std::string_view bText);
+  // Puts a row at `position`, or at -1 at its place as AddString does.
+  int InsertRow(Row row, const ListSortKey& sortKey, int position);
+
   void Repaint();
   int VisibleRowCount() const;
   void ScrollIntoView(int row);
-  // Whether row a sorts before row b on the sort column.
-  bool SortsBefore(const Row& a, const Row& b) const;
   void SortRows();
 
   // User input.
@@ -187,6 +227,11 @@ class PLATFORM_API CQObjList : public CWnd {
 
   std::vector<ListColumn> columns_;
   std::vector<Row> rows_;
+  // The rows' sort keys on one column, kept from a sort or a load to the
+  // next, in the order of rows_; keysColumn_ -1 while none are kept.
+  std::vector<RowKey> keys_;
+  int keysColumn_ = -1;
+  std::string keyTexts_;
   int currentRow_ = -1;
   int topRow_ = 0;
   int sortColumn_ = -1;

@@ -1,8 +1,13 @@
-// Sorting the list's rows on one column, by the column's type digit.
+// Sorting the list's rows on one column, by the column's type digit, with
+// each row's key made once and kept beside the row.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <numeric>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/tlx/locale_parse.h"
 #include "platform/tlx/qobjlist.h"
@@ -10,48 +15,37 @@
 
 namespace {
 
-// The type digits of the eighth flag letter.
-constexpr char kAmountColumn = '3';
-constexpr char kDateColumn = '4';
+// The distinct texts whose code-page-936 keys one making of keys remembers:
+// a column's values repeat (phases, states, names), and converting a text
+// costs far more than finding it again.
+constexpr size_t kRememberedTexts = 1024;
 
-// What a value sorts by: values that are empty or do not read sort first.
-struct SortKey {
-  bool present = false;
-  int64_t amount = 0;  // in ten-thousandths
-  double date = 0;
-  std::string text;  // texts in code page 936, ASCII letters folded
-};
-
-SortKey KeyOf(std::string_view value, char typeDigit) {
-  SortKey key;
-  if (value.empty()) return key;
-  if (typeDigit == kAmountColumn) {
-    CY amount{};
-    key.present = ParseLocaleCurrency(value, &amount);
-    key.amount = amount.int64;
-  } else if (typeDigit == kDateColumn) {
-    DATE date = 0;
-    key.present = ParseLocaleDate(value, &date);
-    key.date = date;
-  } else {
-    key.present = true;
-    std::string folded(value);
-    for (char& c : folded)
-      if (c >= 'A' && c <= 'Z') c = char(c + 32);
-    // Texts compare as the host's ANSI strings: code-page-936 bytes (folded
-    // before, as a trail byte may look like a capital).
-    key.text = AnsiSortKey(folded);
-  }
-  return key;
+bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
 }
 
-// -1, 0 or 1 as a sorts before, with or after b in ascending order.
-int Compare(const SortKey& a, const SortKey& b, char typeDigit) {
-  if (a.present != b.present) return a.present ? 1 : -1;
-  if (!a.present) return 0;
-  if (typeDigit == kAmountColumn) return a.amount < b.amount ? -1 : a.amount > b.amount ? 1 : 0;
-  if (typeDigit == kDateColumn) return a.date < b.date ? -1 : a.date > b.date ? 1 : 0;
-  return a.text < b.text ? -1 : a.text > b.text ? 1 : 0;
+unsigned char FoldedIf(bool fold, char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return fold && unsigned(u - 'A') < 26u ? static_cast<unsigned char>(u + 32) : u;
+}
+
+// Byte order (bytes unsigned), the ASCII letters of a side that `fold`s
+// taken in lower case.
+int CompareBytes(std::string_view a, bool foldA, std::string_view b, bool foldB) {
+  const size_t n = std::min(a.size(), b.size());
+  if (!foldA && !foldB) {
+    const int c = n ? std::memcmp(a.data(), b.data(), n) : 0;
+    if (c != 0) return c < 0 ? -1 : 1;
+  } else {
+    for (size_t i = 0; i < n; ++i) {
+      const unsigned char ca = FoldedIf(foldA, a[i]);
+      const unsigned char cb = FoldedIf(foldB, b[i]);
+      if (ca != cb) return ca < cb ? -1 : 1;
+    }
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 bool DescendingByDefault(const ListColumn& column) {
@@ -79,34 +73,176 @@ BOOL CQObjList::Sortby(const std::string& field, int direction) {
   return SetListSort(FindColumn(field), direction);
 }
 
-bool CQObjList::SortsBefore(const Row& a, const Row& b) const {
-  if (sortColumn_ < 0 || size_t(sortColumn_) >= columns_.size()) return false;
-  const size_t column = size_t(sortColumn_);
+void CQObjList::DropKeys() {
+  keys_.clear();
+  keyTexts_.clear();
+  keysColumn_ = -1;
+}
+
+CQObjList::RowKey CQObjList::KeyFromText(std::string_view value, char typeDigit) {
+  RowKey key;
+  if (value.empty()) return key;
+  if (typeDigit == ListSortKey::kAmountColumn) {
+    CY amount{};
+    if (ParseLocaleCurrency(value, &amount)) key = {uint64_t(amount.int64), RowKey::Kind::kAmount};
+  } else if (typeDigit == ListSortKey::kDateColumn) {
+    DATE date = 0;
+    if (ParseLocaleDate(value, &date)) key = {std::bit_cast<uint64_t>(date), RowKey::Kind::kDate};
+  } else if (IsAscii(value)) {
+    // An ASCII text is its own key in code page 936: it is compared in
+    // place, its letters folded.
+    key.kind = RowKey::Kind::kAsciiText;
+  } else {
+    // Folded before the conversion, as a trail byte may look like a capital.
+    std::string folded(value);
+    for (char& c : folded) c = char(FoldedIf(true, c));
+    const std::string ansi = AnsiSortKey(folded);
+    if (keyTexts_.size() > std::numeric_limits<uint32_t>::max() - ansi.size())
+      throw std::length_error("CQObjList: sort keys too long");
+    key = {uint64_t(keyTexts_.size()) << 32 | uint64_t(ansi.size()), RowKey::Kind::kAnsiText};
+    keyTexts_ += ansi;
+  }
+  return key;
+}
+
+CQObjList::RowKey CQObjList::KeyGiven(const ListSortKey& given, std::string_view value,
+                                      char typeDigit) {
+  // An empty value sorts first whatever the owner made of it.
+  if (value.empty()) return RowKey{};
+  if (!given.Fits(typeDigit)) return KeyFromText(value, typeDigit);
+  switch (given.kind()) {
+    case ListSortKey::Kind::kNone:
+      return RowKey{};
+    case ListSortKey::Kind::kAmount:
+      return {uint64_t(given.amount()), RowKey::Kind::kAmount};
+    case ListSortKey::Kind::kDate:
+      return {std::bit_cast<uint64_t>(given.date()), RowKey::Kind::kDate};
+    default:
+      return KeyFromText(value, typeDigit);
+  }
+}
+
+std::string_view CQObjList::KeyText(const RowKey& key, const RowText& text) const {
+  if (key.kind == RowKey::Kind::kAsciiText) return text.Value(size_t(keysColumn_));
+  if (key.kind == RowKey::Kind::kAnsiText)
+    return std::string_view(keyTexts_).substr(size_t(key.bits >> 32), size_t(key.bits & 0xFFFFFFFFu));
+  return {};
+}
+
+int CQObjList::CompareKeys(const RowKey& a, std::string_view aText, const RowKey& b,
+                           std::string_view bText) {
+  const bool aPresent = a.kind != RowKey::Kind::kNone;
+  const bool bPresent = b.kind != RowKey::Kind::kNone;
+  if (aPresent != bPresent) return aPresent ? 1 : -1;
+  if (!aPresent) return 0;
+  if (a.kind == RowKey::Kind::kAmount) {
+    const auto x = int64_t(a.bits), y = int64_t(b.bits);
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
+  if (a.kind == RowKey::Kind::kDate) {
+    const double x = std::bit_cast<double>(a.bits), y = std::bit_cast<double>(b.bits);
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
+  return CompareBytes(aText, a.kind == RowKey::Kind::kAsciiText, bText,
+                      b.kind == RowKey::Kind::kAsciiText);
+}
+
+void CQObjList::MakeKeys(size_t column) {
+  if (HasKeys(column)) return;
+  DropKeys();
   const char typeDigit = columns_[column].Flag(8);
-  const int order = Compare(KeyOf(a.text.Value(column), typeDigit),
-                            KeyOf(b.text.Value(column), typeDigit), typeDigit);
-  return sortDescending_ ? order > 0 : order < 0;
+  keys_.reserve(rows_.size());
+  const bool textColumn =
+      typeDigit != ListSortKey::kAmountColumn && typeDigit != ListSortKey::kDateColumn;
+  std::unordered_map<std::string_view, RowKey> remembered;
+  for (const Row& row : rows_) {
+    const std::string_view value = row.text.Value(column);
+    if (textColumn && !value.empty() && !IsAscii(value)) {
+      // The rows' texts stay while the keys are made: their values serve
+      // as the remembered texts.
+      if (const auto found = remembered.find(value); found != remembered.end()) {
+        keys_.push_back(found->second);
+        continue;
+      }
+      keys_.push_back(KeyFromText(value, typeDigit));
+      if (remembered.size() < kRememberedTexts) remembered.emplace(value, keys_.back());
+      continue;
+    }
+    keys_.push_back(KeyFromText(value, typeDigit));
+  }
+  keysColumn_ = int(column);
+}
+
+int CQObjList::InsertRow(Row row, const ListSortKey& sortKey, int position) {
+  const int count = GetRowCount();
+  const bool placed = position == -1 && autoSort_ && sortColumn_ >= 0;
+  // The keys are kept from the first row given with one, or once a row is
+  // put at its sorted place.
+  if (sortColumn_ >= 0 && (placed || sortKey.kind() != ListSortKey::Kind::kFromText))
+    MakeKeys(size_t(sortColumn_));
+  RowKey key;
+  if (keysColumn_ >= 0) {
+    const size_t column = size_t(keysColumn_);
+    const char typeDigit = columns_[column].Flag(8);
+    const std::string_view value = row.text.Value(column);
+    key = keysColumn_ == sortColumn_ ? KeyGiven(sortKey, value, typeDigit)
+                                     : KeyFromText(value, typeDigit);
+  }
+  if (position == -1) {
+    position = count;
+    if (placed) {
+      // After the rows it does not sort before, so that equal rows keep
+      // the order in which they came.
+      const std::string_view text = KeyText(key, row.text);
+      position = 0;
+      while (position < count) {
+        const size_t at = size_t(position);
+        const int order = CompareKeys(key, text, keys_[at], KeyText(keys_[at], rows_[at].text));
+        if (sortDescending_ ? order > 0 : order < 0) break;
+        ++position;
+      }
+    }
+  }
+  if (position == count) {
+    rows_.push_back(std::move(row));
+    if (keysColumn_ >= 0) keys_.push_back(key);
+  } else {
+    rows_.insert(rows_.begin() + position, std::move(row));
+    if (keysColumn_ >= 0) keys_.insert(keys_.begin() + position, key);
+  }
+  if (currentRow_ >= position) ++currentRow_;
+  Repaint();
+  return position;
 }
 
 void CQObjList::SortRows() {
   if (sortColumn_ < 0 || rows_.size() < 2) return;
-  const size_t column = size_t(sortColumn_);
-  const char typeDigit = columns_[column].Flag(8);
-  std::vector<SortKey> keys;
-  keys.reserve(rows_.size());
-  for (const Row& row : rows_) keys.push_back(KeyOf(row.text.Value(column), typeDigit));
-  std::vector<size_t> order(rows_.size());
-  std::iota(order.begin(), order.end(), size_t(0));
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    const int c = Compare(keys[a], keys[b], typeDigit);
+  MakeKeys(size_t(sortColumn_));
+  // What each row's key compares, next to it, so that the sort reads one
+  // array.
+  struct Entry {
+    RowKey key;
+    std::string_view text;
+    uint32_t row;
+  };
+  if (rows_.size() > std::numeric_limits<uint32_t>::max())
+    throw std::length_error("CQObjList: too many rows to sort");
+  std::vector<Entry> entries;
+  entries.reserve(rows_.size());
+  for (size_t i = 0; i < rows_.size(); ++i)
+    entries.push_back({keys_[i], KeyText(keys_[i], rows_[i].text), uint32_t(i)});
+  std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+    const int c = CompareKeys(a.key, a.text, b.key, b.text);
     return sortDescending_ ? c > 0 : c < 0;
   });
   std::vector<Row> sorted;
   sorted.reserve(rows_.size());
   int current = -1;
-  for (size_t i = 0; i < order.size(); ++i) {
-    if (int(order[i]) == currentRow_) current = int(i);
-    sorted.push_back(std::move(rows_[order[i]]));
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
+    if (int(entry.row) == currentRow_) current = int(i);
+    sorted.push_back(std::move(rows_[entry.row]));
+    keys_[i] = entry.key;
   }
   rows_ = std::move(sorted);
   // The current row stays the same record.

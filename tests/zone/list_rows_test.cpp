@@ -135,6 +135,25 @@ TEST_F(ListRowsTest, TheRowsAreSortedOnTheSortColumnOnceLoaded) {
   EXPECT_TRUE(Ctrl().List()->GetScreenUpdate());
 }
 
+TEST_F(ListRowsTest, ASortedLoadOrdersAmountsAndDatesAsTheRowsShowThem) {
+  ShowColumns({"0||   FH |GUID", "15|额|RaZ    3|Revenue", "20|日|LaZ    4|ActualCloseDate"});
+  // 1.0049, 1.0001 and 0.995 all show as 1.00 and keep the order they came
+  // in; the dates with a time show it and sort by it.
+  AddRecord(1, 10, {{"Revenue", "1.0049"}, {"ActualCloseDate", "#2026/3/31 10:00#"}});
+  AddRecord(2, 10, {{"Revenue", "1.0001"}, {"ActualCloseDate", "#2026/3/31#"}});
+  AddRecord(3, 10, {{"Revenue", "0.995"}, {"ActualCloseDate", "#2026/3/30 23:00#"}});
+  AddRecord(4, 10, {{"Revenue", "-0.005"}, {"ActualCloseDate", "NULL"}});
+  ASSERT_TRUE(Ctrl().List()->Sortby("Revenue", 1));
+  LoadContact(10);
+  EXPECT_EQ(ListedRecords(), (std::vector<std::string>{RecordGuid(4), RecordGuid(1),
+                                                       RecordGuid(2), RecordGuid(3)}));
+  EXPECT_EQ(Ctrl().List()->GetString("Revenue", 0), "¥-0.01");
+  ASSERT_TRUE(Ctrl().List()->Sortby("ActualCloseDate", 1));
+  Ctrl().LoadList();
+  EXPECT_EQ(ListedRecords(), (std::vector<std::string>{RecordGuid(4), RecordGuid(3),
+                                                       RecordGuid(2), RecordGuid(1)}));
+}
+
 TEST_F(ListRowsTest, WithoutAContactTheListIsEmptiedAndNothingAsked) {
   ShowColumns({"0||   FH |GUID"});
   PlantRow();

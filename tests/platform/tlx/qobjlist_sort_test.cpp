@@ -129,4 +129,50 @@ TEST_F(QObjListSortTest, WithAutomaticSortingNewRowsGoToTheirPlace) {
   EXPECT_EQ(list_.SortColumn(), -1);
 }
 
+TEST_F(QObjListSortTest, KeysGivenWithTheRowsAreWhatTheySortByOnTheSortColumn) {
+  ASSERT_TRUE(list_.Sortby("Revenue", 1));
+  list_.SetAutoSort(false);
+  CY one{}, two{};
+  one.int64 = 10000;
+  two.int64 = 20000;
+  // The texts alone would sort a, b, c, d.
+  const std::vector<uint32_t> ends{0, 7, 8, 10};
+  list_.AddRow("|¥1.00||a|", ends, ListSortKey::Amount(two));
+  list_.AddRow("|¥2.00||b|", ends, ListSortKey::Amount(one));
+  list_.AddRow("|¥3.00||c|", ends, ListSortKey::None());
+  // Neither a date key on an amount column nor a key for an empty value.
+  list_.AddRow("|¥0.50||d|", ends, ListSortKey::Date(5));
+  list_.AddRow("|||e|", std::vector<uint32_t>{0, 1, 2, 4}, ListSortKey::Amount(two));
+  list_.SetAutoSort(true);
+  ASSERT_TRUE(list_.SetListSort(list_.SortColumn(), 0));
+  EXPECT_EQ(Order(), "cedba");
+  ASSERT_TRUE(list_.SetListSort(list_.SortColumn(), -1));
+  EXPECT_EQ(Order(), "abdce") << "reversed on the same keys";
+
+  // The keys are kept with their rows while rows go and come...
+  ASSERT_TRUE(list_.RemoveItem(0));
+  list_.AddString("|¥1.50||f|");
+  EXPECT_EQ(Order(), "fbdce");
+  // ...and given up with the columns they were for.
+  ASSERT_EQ(list_.SetListColumns(ArrayOf({"10|名|LaZ   |Name", "15|额|RaZ    3|Revenue",
+                                          "20|日|LdZ    4|SignDate", "0||   FH |GUID"})
+                                     .Get()),
+            S_OK);
+  ASSERT_TRUE(list_.Sortby("Revenue", 1));
+  EXPECT_EQ(Order(), "edfbc");
+}
+
+TEST_F(QObjListSortTest, TextsSortAsCodePage936WithAsciiLettersFolded) {
+  // Repeated values, ASCII and not, in either case; equal ones keep their
+  // order.
+  for (const char* row : {"执行|||1|", "b|||2|", "签约|||3|", "执行|||4|", "A|||5|",
+                          "洽谈|||6|", "a|||7|", "B|||8|", "签约|||9|"})
+    list_.AddString(row);
+  ASSERT_TRUE(list_.Sortby("Name", 1));
+  // ASCII before Chinese; 洽 (qia), 签 (qian), 执 (zhi) in pinyin order.
+  EXPECT_EQ(Order(), "572863914");
+  ASSERT_TRUE(list_.Sortby("Name", -1));
+  EXPECT_EQ(Order(), "143962857");
+}
+
 }  // namespace

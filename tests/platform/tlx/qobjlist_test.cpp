@@ -200,6 +200,41 @@ TEST_F(QObjListTest, SplitsARowsTextIntoItsValues) {
   }
 }
 
+TEST_F(QObjListTest, ARowBuiltWithItsValueEndsIsSplitThereOrSearchedWhenTheyDoNotFit) {
+  ASSERT_EQ(list_.SetListColumns(ArrayOf({"5|a|L|A", "5|b|L|B", "5|c|L|C"}).Get()), S_OK);
+  struct Case {
+    const char* text;
+    std::vector<uint32_t> ends;
+    const char* a;
+    const char* b;
+    const char* c;
+  };
+  const Case cases[] = {
+      // Ends where the bars are.
+      {"x|y|z|", {1, 3, 5}, "x", "y", "z"},
+      {"x||z", {1, 2, 4}, "x", "", "z"},
+      {"", {}, "", "", ""},
+      {"合同|¥1.00|", {6, 12}, "合同", "¥1.00", ""},
+      // Ends that do not fit the text: the bars are searched for.
+      {"x|y|z|", {1, 3}, "x", "y", "z"},
+      {"x|y|z|", {1, 3, 6}, "x", "y", "z"},
+      {"x|y|z|", {2, 3, 5}, "x", "y", "z"},
+      {"x|y|z|", {3, 1, 5}, "x", "y", "z"},
+      {"x|y|z|", {1, 1, 3, 5}, "x", "y", "z"},
+      {"x|y", {1, 99}, "x", "y", ""},
+      {"x|y", {}, "x", "y", ""},
+      {"", {0}, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    list_.ClearList();
+    ASSERT_EQ(list_.AddRow(c.text, c.ends), 0) << c.text;
+    EXPECT_EQ(list_.GetRowText(0), c.text);
+    EXPECT_EQ(list_.GetString("A", 0), c.a) << c.text << " " << c.ends.size();
+    EXPECT_EQ(list_.GetString("B", 0), c.b) << c.text << " " << c.ends.size();
+    EXPECT_EQ(list_.GetString("C", 0), c.c) << c.text << " " << c.ends.size();
+  }
+}
+
 TEST_F(QObjListTest, RemovingARowKeepsTheCurrentOneWhereItCan) {
   struct Case {
     int current;
