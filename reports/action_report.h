@@ -36,6 +36,15 @@ class CActionReport : public CReportObject {
   ReportCaption PopulateCaption() const override { return ReportCaption::kCompany; }
 
  private:
+  // One rep's counts while the rep's rows are made.
+  struct RepTally;
+  // Counts the activities of one of the rep's opportunities; FALSE when a
+  // query failed.
+  BOOL CountActivities(const std::string& opportunityGuid, RepTally* tally);
+  // Writes the rep's 21 rows.
+  void WriteRepRows(CdbRecordset& out, const std::string& repGuid, const std::string& repName,
+                    const RepTally& tally);
+
   // The population's record sets, kept until the object goes.
   ComPtr<IHostRecordset> ownerSet_;
   ComPtr<IHostRecordset> followUpSet_;

@@ -1,5 +1,7 @@
 // The activity report's criteria: the month dialog.
 #include "reports/action_report.h"
+#include "reports/month_criteria.h"
 
-// No dialog yet: taken as cancelled.
-BOOL CActionReport::GetReportCriteria(std::vector<std::string>*) { return FALSE; }
+BOOL CActionReport::GetReportCriteria(std::vector<std::string>* salesReps) {
+  return RunMonthCriteria(CurrentUser(), MayChooseOtherReps(), &month_, &year_, salesReps);
+}

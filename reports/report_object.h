@@ -102,6 +102,11 @@ class CReportObject : public CTLXCmdTarget, public IDispatch, public IReportBuil
   // Opens one SQL text on a record set (no options); below 0 when the query
   // failed.
   static HRESULT OpenQuery(IHostRecordset* records, const std::string& sql);
+  // Opens `head`, the GUID's Jet literal and `tail`. A text that is no GUID
+  // (an empty one among them) goes into no SQL text: the set is closed and
+  // finds nothing, and the answer is S_FALSE.
+  static HRESULT OpenQueryWithGuid(IHostRecordset* records, const std::string& head, const std::string& guid,
+                                   const std::string& tail = {});
   // Opens the DAO record set on the report table ("SELECT * FROM" and its
   // name), which the object keeps until it is closed or the next build.
   CdbRecordset& OpenReportRecordset();
