@@ -5,6 +5,7 @@
 #include <array>
 
 #include "reports/action_report.h"
+#include "reports/activity_kinds.h"
 #include "reports/report_row.h"
 #include "reports/report_values.h"
 
@@ -12,7 +13,6 @@ using reports::AtEnd;
 
 namespace {
 
-constexpr const char* kOpportunityDocumentType = "{guid {8466DD90-5D43-11D1-AF96-0000C05D020D}}";
 constexpr int kWeeks = 5;
 constexpr SHORT kWonWeek = 6;
 
@@ -28,9 +28,6 @@ struct WeekCounts {
 };
 
 void Add(CY* sum, CY amount) { sum->int64 += amount.int64; }
-
-bool IsSendingKind(const std::string& kind) { return kind == "发送宣传资料" || kind == "发送跟踪信件"; }
-bool IsVisitKind(const std::string& kind) { return kind == "客户拜访" || kind == "客户招待" || kind == "产品演示"; }
 
 }  // namespace
 
@@ -52,11 +49,7 @@ BOOL CActionReport::PopulateReportDatabase() {
   // The documents that follow up an opportunity, read once: every rep's
   // count visits all of them.
   followUpSet_->SetOpenFlag(VARIANT_TRUE);
-  if (FAILED(OpenQuery(followUpSet_.Get(),
-                       std::string("SELECT Doc.DocGUID, Doc.FollowUpGUID FROM Doc WHERE FollowUpGUID IN (") +
-                           "SELECT Doc.DocGUID FROM Doc WHERE ActionTemplateGUID = " + kOpportunityDocumentType +
-                           ")")))
-    return FALSE;
+  if (FAILED(OpenQuery(followUpSet_.Get(), reports::OpportunityFollowUpSql()))) return FALSE;
   std::vector<std::string> followedUp;
   while (!AtEnd(followUpSet_.Get())) {
     followedUp.push_back(GetFieldText(followUpSet_.Get(), "FollowUpGUID"));
@@ -121,14 +114,14 @@ BOOL CActionReport::CountActivities(const std::string& opportunity, RepTally* ta
       WeekCounts& week = tally->weeks[w];
       if (kind == "陌生电话拜访") {
         ++week.coldCalls;
-      } else if (IsSendingKind(kind)) {
+      } else if (reports::IsSendingKind(kind)) {
         // Only the opportunity's first sending in the week counts.
         if (tally->sendingRevenueDue[w]) {
           ++week.sendings;
           Add(&week.sendingRevenue, GetOpportunityRevenue(opportunity));
           tally->sendingRevenueDue[w] = false;
         }
-      } else if (IsVisitKind(kind)) {
+      } else if (reports::IsVisitKind(kind)) {
         const std::string type = GetContactTypeDesc(GetFieldText(activitySet_.Get(), "ConGUID"));
         if (type == "潜在客户") {
           ++week.prospectVisits;

@@ -3,6 +3,7 @@
 // opportunity's first visit, first sending and the visit that follows.
 #include <optional>
 
+#include "reports/activity_kinds.h"
 #include "reports/report_calendar.h"
 #include "reports/report_resource_ids.h"
 #include "reports/report_row.h"
@@ -12,11 +13,6 @@
 using reports::AtEnd;
 
 namespace {
-
-constexpr const char* kOpportunityDocumentType = "{guid {8466DD90-5D43-11D1-AF96-0000C05D020D}}";
-
-bool IsVisitKind(const std::string& kind) { return kind == "客户拜访" || kind == "客户招待" || kind == "产品演示"; }
-bool IsSendingKind(const std::string& kind) { return kind == "发送宣传资料" || kind == "发送跟踪信件"; }
 
 // The earlier of a date found so far and another.
 void KeepEarliest(std::optional<DATE>* earliest, DATE d) {
@@ -70,9 +66,7 @@ BOOL CWeeklyAppointments::PopulateReportDatabase() {
     // The opportunities of the chosen reps that have activities, each once,
     // in the order they first appear.
     std::vector<std::string> opportunities;
-    OpenQuery(followUpSet_.Get(), std::string("SELECT Doc.DocGUID, Doc.FollowUpGUID FROM Doc WHERE FollowUpGUID IN (") +
-                                      "SELECT Doc.DocGUID FROM Doc WHERE ActionTemplateGUID = " +
-                                      kOpportunityDocumentType + ")");
+    OpenQuery(followUpSet_.Get(), reports::OpportunityFollowUpSql());
     while (!AtEnd(followUpSet_.Get())) {
       const std::string guid = GetFieldText(followUpSet_.Get(), "FollowUpGUID");
       if (!ContainsString(guid, opportunities)) {
@@ -129,14 +123,14 @@ BOOL CWeeklyAppointments::PopulateReportDatabase() {
           kindSet_->Close();
           DATE d = 0;
           const bool inWeek = IsInReportWeek(activitySet_.Get(), "SDate", &d);
-          if (IsVisitKind(kind)) {
+          if (reports::IsVisitKind(kind)) {
             if (inWeek)
               rows.visits.push_back({d, kind, GetWeekdayName(activitySet_.Get(), "SDate"), reports::VisitTimeText(d),
                                      reports::VisitTimeKey(d)});
             else if (d > weekEnd_)
               KeepEarliest(&rows.firstVisitAfterWeek, d);
             KeepEarliest(&rows.firstVisit, d);
-          } else if (IsSendingKind(kind)) {
+          } else if (reports::IsSendingKind(kind)) {
             KeepEarliest(&rows.firstSending, d);
           }
         }
