@@ -1,5 +1,6 @@
 // Reading the rows of a query result into the loading's collection: each
 // record once, by its GUID, with its amounts added to the totals.
+#include <charconv>
 #include <optional>
 
 #include "common/ascii_text.h"
@@ -31,6 +32,13 @@ Variant FieldOf(IHostContactResult* result, const Bstr& field) {
   return value;
 }
 
+// FieldOf read straight into `value`, whose earlier value is released: a
+// row's values are read into the same places row after row.
+void ReadFieldInto(IHostContactResult* result, const Bstr& field, Variant* value) {
+  VariantClear(value);
+  if (FAILED(result->GetField(field.Get(), value))) VariantClear(value);
+}
+
 // Appends one value as the list shows it to `row`. A text is taken as it
 // is; other values go through their text in the user's locale.
 void AppendValueText(const Variant& value, bool currencyColumn,
@@ -43,8 +51,13 @@ void AppendValueText(const Variant& value, bool currencyColumn,
   std::string converted;
   std::string_view text;
   AmountText amount;
+  char number[16];
   if (value.vt == VT_BSTR && !currencyColumn) {
     text = std::string_view(value.bstrVal ? value.bstrVal : "", SysStringLen(value.bstrVal));
+  } else if ((value.vt == VT_I2 || value.vt == VT_I4) && !currencyColumn) {
+    // A whole number's text is its plain decimal.
+    const LONG n = value.vt == VT_I2 ? value.iVal : value.lVal;
+    text = std::string_view(number, size_t(std::to_chars(number, number + sizeof number, n).ptr - number));
   } else if (value.vt == VT_CY) {
     FormatCurrencyAmount(value.cyVal, separators, &amount);
     text = amount.View();
@@ -206,7 +219,7 @@ void ZoneCtrl::ReadRow(IHostContactResult* result, const FillFields& fields,
   for (size_t i = 0; i < fields.names.size(); ++i) {
     if (fields.names[i].Get()) {
       Variant& value = (*values)[i];
-      value = FieldOf(result, fields.names[i]);
+      ReadFieldInto(result, fields.names[i], &value);
       AppendValueText(value, fields.currency[i], fields.separators, row);
     } else if (const int first = fields.sameAs[i]; first >= 0) {
       AppendValueText((*values)[size_t(first)], fields.currency[i], fields.separators, row);

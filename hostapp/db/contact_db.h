@@ -88,22 +88,31 @@ class DbCursor {
   HRESULT CopyReadValue(size_t i, VARIANT* out) const;
   // FindColumn for a name out of the learnt order.
   int FindAndLearnColumn(std::string_view name) const;
-  // Byte equality of two short texts, compared eight bytes at a time in
-  // place: a library call costs more than the compare of a field name.
+  // Byte equality of two short texts, compared a word at a time in place
+  // (the last word overlapping the one before): a library call costs more
+  // than the compare of a field name.
   static bool SameBytes(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    const size_t n = a.size();
+    if (n != b.size()) return false;
     const char* p = a.data();
     const char* q = b.data();
-    size_t n = a.size();
-    for (; n >= 8; n -= 8, p += 8, q += 8) {
-      uint64_t x, y;
-      std::memcpy(&x, p, 8);
-      std::memcpy(&y, q, 8);
-      if (x != y) return false;
+    if (n >= 8) {
+      for (size_t i = 0; i + 8 < n; i += 8)
+        if (Word<uint64_t>(p + i) != Word<uint64_t>(q + i)) return false;
+      return Word<uint64_t>(p + n - 8) == Word<uint64_t>(q + n - 8);
     }
-    for (; n > 0; --n)
-      if (*p++ != *q++) return false;
+    if (n >= 4)
+      return Word<uint32_t>(p) == Word<uint32_t>(q) &&
+             Word<uint32_t>(p + n - 4) == Word<uint32_t>(q + n - 4);
+    for (size_t i = 0; i < n; ++i)
+      if (p[i] != q[i]) return false;
     return true;
+  }
+  template <class T>
+  static T Word(const char* p) {
+    T word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
   }
   // Marks the values of the row the statement is on as not yet read.
   void ArriveOnStatementRow();
