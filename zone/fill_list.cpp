@@ -39,33 +39,9 @@ void ReadFieldInto(IHostContactResult* result, const Bstr& field, Variant* value
   if (FAILED(result->GetField(field.Get(), value))) VariantClear(value);
 }
 
-// Appends one value as the list shows it to `row`. A text is taken as it
-// is; other values go through their text in the user's locale.
-void AppendValueText(const Variant& value, bool currencyColumn,
-                     const CurrencySeparators& separators, BstrBuilder* row) {
-  if (value.vt == VT_EMPTY || value.vt == VT_NULL) return;
-  if (value.vt == VT_BOOL) {
-    row->Append(value.boolVal ? kYes : kNo);
-    return;
-  }
-  std::string converted;
-  std::string_view text;
-  AmountText amount;
-  char number[16];
-  if (value.vt == VT_BSTR && !currencyColumn) {
-    text = std::string_view(value.bstrVal ? value.bstrVal : "", SysStringLen(value.bstrVal));
-  } else if ((value.vt == VT_I2 || value.vt == VT_I4) && !currencyColumn) {
-    // A whole number's text is its plain decimal.
-    const LONG n = value.vt == VT_I2 ? value.iVal : value.lVal;
-    text = std::string_view(number, size_t(std::to_chars(number, number + sizeof number, n).ptr - number));
-  } else if (value.vt == VT_CY) {
-    FormatCurrencyAmount(value.cyVal, separators, &amount);
-    text = amount.View();
-  } else {
-    if (!value.ToString(&converted)) return;
-    if (currencyColumn) converted = FormatCurrencyText(std::move(converted), separators);
-    text = converted;
-  }
+// Appends a value's text to `row` as the list shows it: without its
+// trailing white space, and its own bars made broken bars.
+void AppendShownText(std::string_view text, BstrBuilder* row) {
   while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
   for (size_t at = FindBar(text); at != std::string_view::npos; at = FindBar(text)) {
     row->Append(text.substr(0, at));
@@ -73,6 +49,55 @@ void AppendValueText(const Variant& value, bool currencyColumn,
     text.remove_prefix(at + 1);
   }
   row->Append(text);
+}
+
+// The text of a value that is neither a text, a whole number nor an amount
+// (a date, a real), or of any value of a currency column that is not an
+// amount, through its text in the user's locale.
+void AppendConvertedText(const Variant& value, bool currencyColumn,
+                         const CurrencySeparators& separators, BstrBuilder* row) {
+  std::string converted;
+  if (!value.ToString(&converted)) return;
+  if (currencyColumn) converted = FormatCurrencyText(std::move(converted), separators);
+  AppendShownText(converted, row);
+}
+
+// Appends one value as the list shows it to `row`. A text is taken as it
+// is; other values go through their text in the user's locale.
+void AppendValueText(const Variant& value, bool currencyColumn,
+                     const CurrencySeparators& separators, BstrBuilder* row) {
+  switch (value.vt) {
+    case VT_EMPTY:
+    case VT_NULL:
+      return;
+    case VT_BOOL:
+      row->Append(value.boolVal ? kYes : kNo);
+      return;
+    case VT_BSTR:
+      if (currencyColumn) break;
+      AppendShownText(
+          std::string_view(value.bstrVal ? value.bstrVal : "", SysStringLen(value.bstrVal)), row);
+      return;
+    case VT_I2:
+    case VT_I4: {
+      if (currencyColumn) break;
+      // A whole number's text is its plain decimal.
+      char number[16];
+      const LONG n = value.vt == VT_I2 ? value.iVal : value.lVal;
+      const char* end = std::to_chars(number, number + sizeof number, n).ptr;
+      row->Append(std::string_view(number, size_t(end - number)));
+      return;
+    }
+    case VT_CY: {
+      AmountText amount;
+      FormatCurrencyAmount(value.cyVal, separators, &amount);
+      AppendShownText(amount.View(), row);
+      return;
+    }
+    default:
+      break;
+  }
+  AppendConvertedText(value, currencyColumn, separators, row);
 }
 
 // An amount for the totals; a NULL (or any value that does not read as an

@@ -43,4 +43,20 @@ TEST(FindBar, FindsTheFirstBarFromAnyPosition) {
   }
 }
 
+// Texts of every length up to past two blocks, a bar at every position and
+// the search started from every position: the last, overlapping block must
+// neither find a bar before the start nor miss one after it.
+TEST(FindBar, EveryLengthPositionAndStart) {
+  const size_t none = std::string_view::npos;
+  for (size_t size = 1; size <= 40; ++size) {
+    for (size_t at = 0; at < size; ++at) {
+      std::string text(size, '}');
+      text[at] = '|';
+      for (size_t from = 0; from <= size; ++from)
+        ASSERT_EQ(FindBar(text, from), from <= at ? at : none)
+            << "size " << size << ", bar at " << at << ", from " << from;
+    }
+  }
+}
+
 }  // namespace
