@@ -153,6 +153,17 @@ TEST_F(ActivityReportTest, ARevenueThatIsNullEndsTheFillingWithThePopulateBox) {
   EXPECT_TRUE(Rows(built.path, "Activity").empty());
 }
 
+TEST_F(ActivityReportTest, AFailedQueryEndsTheFillingWithoutABox) {
+  AddMarchActivities();
+  std::string error;
+  ASSERT_TRUE(db_->ExecuteNative("DROP TABLE ActionTemplate", &error)) << error;
+  ExpectMonth(3, 2026);
+  const BuildResult built = Build(kActionReport);
+  EXPECT_EQ(built.ok, 0);
+  EXPECT_TRUE(script_.messageBoxes().empty());
+  EXPECT_TRUE(Rows(built.path, "Activity").empty());
+}
+
 TEST_F(ActivityReportTest, TheSalesRepTextIsWrittenAsGivenAndZeroLengthIsKept) {
   // A rep whose records carry an empty name: "" in the file, not NULL.
   Exec("UPDATE PLX_Data SET SalesRep = '' WHERE UserGUID = '" + kRepA + "'");

@@ -118,6 +118,17 @@ INSTANTIATE_TEST_SUITE_P(Days, WeekStartTest,
                                            WeekCase{"FromTheMonthBefore", 1, 4, "2026-03-29 00:00:00"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(WeeklyReportTest, AFailedQueryFindsNothingAndTheFillingGoesOn) {
+  AddWeekActivities();
+  std::string error;
+  ASSERT_TRUE(db_->ExecuteNative("DROP TABLE ActionTemplate", &error)) << error;
+  ExpectWeek(18, 3, 2026);
+  const BuildResult built = Build(kWeeklyAppointments);
+  EXPECT_EQ(built.ok, -1);
+  EXPECT_TRUE(script_.messageBoxes().empty());
+  EXPECT_TRUE(Rows(built.path, "Table1").empty());
+}
+
 TEST_F(WeeklyReportTest, AnActivityWithoutADateEndsTheFillingWithThePopulateBox) {
   AddActivity(kW1, "客户拜访", kWang, "#2026/3/18 10:00#");
   Exec("INSERT INTO Doc (DocGUID, FollowUpGUID, ActionTemplateGUID, ConGUID, SDate) VALUES (" + Guid('D', 99) +
