@@ -74,5 +74,69 @@ TEST_F(DemoReportsTest, WeeklyAppointmentsOfTheWeekOf17February) {
   for (const std::string& row : rows) EXPECT_THAT(row, testing::EndsWith("|2026-02-15 00:00:00"));
 }
 
+// The texts each report opens, with the demo's GUIDs: one of every kind.
+struct SqlCase {
+  const char* name;
+  CLSID report;
+  std::vector<std::string> sql;
+};
+
+const std::string kFollowUps =
+    "SELECT Doc.DocGUID, Doc.FollowUpGUID FROM Doc WHERE FollowUpGUID IN (SELECT Doc.DocGUID FROM Doc WHERE "
+    "ActionTemplateGUID = {guid {8466DD90-5D43-11D1-AF96-0000C05D020D}})";
+
+class DemoReportSqlTest : public DemoReportsTest, public ::testing::WithParamInterface<SqlCase> {};
+
+TEST_P(DemoReportSqlTest, OpensEachOfItsQueries) {
+  if (GetParam().report == kWeeklyAppointments)
+    ExpectWeek(17, 2, 2026);
+  else
+    ExpectMonth(2, 2026);
+  ASSERT_EQ(Build(GetParam().report, kZhangWei).ok, -1);
+  for (const std::string& sql : GetParam().sql) EXPECT_THAT(SqlTrace(), Contains(sql));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, DemoReportSqlTest,
+    ::testing::Values(
+        SqlCase{"Activity",
+                kActionReport,
+                {kFollowUps,
+                 "SELECT UserGUID, SalesRep FROM Plx_Data WHERE UserGUID = " + Guid("A0000000", 2),
+                 "SELECT GUID, UserGUID, SalesRep FROM Plx_Data WHERE GUID = " + Guid("E0000000", 1),
+                 "SELECT FollowUpGUID, DocGUID FROM Doc WHERE FollowUpGUID = " + Guid("E0000000", 1),
+                 "SELECT DocGUID, ConGUID, ActionTemplateGUID, SDate FROM Doc WHERE DocGUID = " + Guid("F0000000", 1),
+                 "SELECT ActionTemplateGUID, TemplateDesc FROM ActionTemplate WHERE ActionTemplateGUID = " +
+                     Guid("F1000000", 1),
+                 "SELECT CONTYPEGUID, CONGUID FROM CONTACTS WHERE CONGUID = " + Guid("C0000000", 31),
+                 "SELECT CONTYPEDESC, CONTYPEGUID FROM CONTYPES WHERE CONTYPEGUID = " + Guid("C1000000", 1),
+                 "SELECT GUID, Revenue FROM Plx_Data WHERE GUID = " + Guid("E0000000", 1),
+                 "SELECT GUID, UserGUID, Revenue, Status, ActualCloseDate FROM Plx_Data WHERE UserGUID = " +
+                     Guid("A0000000", 2)}},
+        SqlCase{"General",
+                kGenReport,
+                {"SELECT IntCodeGUID, IntCode FROM IntCodes WHERE IntCode = '重要潜在客户'",
+                 "SELECT ConGUID, PhoneDesc, PhoneNumber FROM ConPhone WHERE ConGUID = " + Guid("C0000000", 31) +
+                     " AND PhoneDesc = '办公电话'",
+                 "SELECT * FROM ConCodes WHERE ConGUID = " + Guid("C0000000", 31) + " AND IntCodeGUID = " +
+                     Guid("C2000000", 1),
+                 "SELECT ConGUID, Address1, City, State, Zip  FROM Addresses WHERE ConGUID = " + Guid("C0000000", 31) +
+                     " AND AddrDesc = '办公地址'",
+                 "SELECT ConGUID, Position FROM Contacts WHERE ConGUID = " + Guid("C0000000", 31)}},
+        SqlCase{"Weekly",
+                kWeeklyAppointments,
+                {kFollowUps,
+                 "SELECT * FROM Plx_Data WHERE GUID = " + Guid("E0000000", 1),
+                 "SELECT ConGUID, FirstName, LastName, Company FROM Contacts WHERE ConGUID = " + Guid("C0000000", 31),
+                 "SELECT AddrDesc, Address1 FROM Addresses WHERE AddrDesc = '办公地址' AND ConGUID = " +
+                     Guid("C0000000", 31),
+                 "SELECT PhoneDesc, PhoneNumber FROM ConPhone WHERE PhoneDesc = '办公电话' AND ConGUID = " +
+                     Guid("C0000000", 31),
+                 "SELECT Doc.DocGUID, Doc.FollowUpGUID FROM Doc WHERE FollowUpGUID = " + Guid("E0000000", 1),
+                 "SELECT DocGUID, ActionTemplateGUID, SDate FROM Doc WHERE DocGUID = " + Guid("F0000000", 1),
+                 "SELECT ActionTemplateGUID, TemplateDesc FROM ActionTemplate WHERE ActionTemplateGUID = " +
+                     Guid("F1000000", 1)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace report_test

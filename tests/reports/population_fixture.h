@@ -38,12 +38,14 @@ inline constexpr CLSID kGenReport = MakeGuid("CC044769-84F9-11D0-B48C-0000C05E02
 inline constexpr CLSID kWeeklyAppointments = MakeGuid("CC044777-84F9-11D0-B48C-0000C05E020D");
 inline constexpr const char* kOpportunityType = "{guid {8466DD90-5D43-11D1-AF96-0000C05D020D}}";
 
-// "{guid {P0000000-0000-4000-8000-00000000000N}}" for a one-letter prefix.
-inline std::string Guid(char prefix, int n) {
+// "{guid {PPPPPPPP-0000-4000-8000-00000000000N}}" for an eight-digit prefix,
+// "{guid {P0000000-...}}" for a one-letter one.
+inline std::string Guid(const std::string& prefix, int n) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "{guid {%c0000000-0000-4000-8000-%012d}}", prefix, n);
+  std::snprintf(buf, sizeof buf, "{guid {%s-0000-4000-8000-%012d}}", prefix.c_str(), n);
   return buf;
 }
+inline std::string Guid(char prefix, int n) { return Guid(std::string(1, prefix) + "0000000", n); }
 
 // Sales reps, contacts and contact types of the fixtures.
 inline const std::string kRepA = Guid('A', 1);
