@@ -15,7 +15,11 @@
 // case also reports peak_heap_mb: the most the process heap held during one
 // load above what it held before it (the list emptied first), every malloc
 // counted by its usable size (heap_meter.h), and kept_heap_mb: what it still
-// held after it (the rows the list keeps).
+// held after it (the rows the list keeps); and in resident memory, from the
+// list emptied and the freed heap given back: resident_added_mb, what the
+// process holds after the load above what it held before, resident_vs_kept,
+// that over kept_heap_mb, and peak_resident_mb, the most it held during the
+// load above the start (resident_memory.h).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <malloc.h>
@@ -31,6 +35,7 @@
 #include "bench/bench_host.h"
 #include "bench/heap_meter.h"
 #include "bench/list_bare_reads.h"
+#include "bench/resident_memory.h"
 #include "bench/run_spread.h"
 #include "common/edition.h"
 #include "hostapp/app/host_application.h"
@@ -248,17 +253,33 @@ void BM_ListLoad(benchmark::State& state) {
   // hide what it takes.
   int64_t peak = 0;
   int64_t kept = 0;
+  int64_t residentBefore = 0;
+  int64_t residentAfter = 0;
+  int64_t residentPeak = -1;
   {
     zone.ClearList();
     zone.AskForReload();
+    // The rows the list let go are given back first, so that only what the
+    // load takes shows.
+    malloc_trim(0);
+    residentBefore = resident_memory::Now();
+    const bool peakReset = resident_memory::ResetPeak();
     heap_meter::Meter meter;
     zone.LoadOnTimer();
     peak = meter.Peak();
     kept = meter.Live();
+    residentAfter = resident_memory::Now();
+    if (peakReset) residentPeak = resident_memory::Peak();
   }
   runs.Report(state);
-  state.counters["peak_heap_mb"] = double(peak) / (1024 * 1024);
-  state.counters["kept_heap_mb"] = double(kept) / (1024 * 1024);
+  constexpr double kMb = 1024 * 1024;
+  state.counters["peak_heap_mb"] = double(peak) / kMb;
+  state.counters["kept_heap_mb"] = double(kept) / kMb;
+  const double residentAdded = double(residentAfter - residentBefore);
+  state.counters["resident_added_mb"] = residentAdded / kMb;
+  state.counters["resident_vs_kept"] = kept > 0 ? residentAdded / double(kept) : 0;
+  if (residentPeak >= 0)
+    state.counters["peak_resident_mb"] = double(residentPeak - residentBefore) / kMb;
   state.SetItemsProcessed(state.iterations() * count);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/com/creation.h"
 #include "platform/mfc/module_state.h"
 #include "platform/tlx/string_array.h"
+#include "platform/win/heap.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/modal.h"
 #include "zone/host_queries.h"
@@ -80,7 +81,12 @@ void ZoneCtrl::LoadList() {
   if (list_) {
     SetListAutoSort(true);
     list_->SetScreenUpdate(TRUE);
+    list_->FreeExtra();
   }
+  // What the load freed (the collection's copies of the rows, the result's
+  // pages, the scratch of each row and of the sort) goes back to the system:
+  // the list keeps only its rows.
+  HeapCompact(GetProcessHeap(), 0);
   CloseProgressDialog();
   reloadPending_ = false;
   EndWaitCursor();
