@@ -249,7 +249,7 @@ void ZoneCtrl::ReadRow(IHostContactResult* result, const FillFields& fields,
     } else if (const int first = fields.sameAs[i]; first >= 0) {
       AppendValueText((*values)[size_t(first)], fields.currency[i], fields.separators, row);
     }
-    valueEnds->push_back(uint32_t(row->View().size()));
+    valueEnds->push_back(uint32_t(row->Size()));
     row->Append('|');
   }
 }

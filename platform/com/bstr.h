@@ -73,6 +73,8 @@ class PLATFORM_API BstrBuilder {
   void Append(std::string_view text) { buffer_.append(text); }
   void Append(char c) { buffer_ += c; }
   std::string_view View() const;
+  // The text's size in bytes.
+  size_t Size() const { return buffer_.size() - sizeof(UINT); }
   // The text as a BSTR, valid until the builder changes or goes. It must
   // never be freed (nor a VARIANT holding it cleared).
   BSTR Lend();

@@ -2,6 +2,7 @@
 // each row's key made once and kept beside the row.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -46,6 +47,25 @@ int CompareBytes(std::string_view a, bool foldA, std::string_view b, bool foldB)
     }
   }
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+// The bytes of a text that its sort entry holds.
+constexpr size_t kPrefixBytes = 8;
+
+// Amounts and dates as unsigned numbers in the same order.
+uint64_t OrderedAmount(int64_t amount) { return uint64_t(amount) ^ (uint64_t(1) << 63); }
+uint64_t OrderedDate(double date) {
+  // -0 and 0 are the same date.
+  const uint64_t bits = std::bit_cast<uint64_t>(date == 0 ? 0.0 : date);
+  return bits >> 63 ? ~bits : bits | (uint64_t(1) << 63);
+}
+
+// The first bytes of a text, the first the highest, zeros past its end.
+uint64_t TextPrefix(std::string_view text, bool fold) {
+  uint64_t prefix = 0;
+  for (size_t i = 0; i < kPrefixBytes; ++i)
+    prefix = prefix << 8 | (i < text.size() ? FoldedIf(fold, text[i]) : 0u);
+  return prefix;
 }
 
 bool DescendingByDefault(const ListColumn& column) {
@@ -116,6 +136,8 @@ CQObjList::RowKey CQObjList::KeyGiven(const ListSortKey& given, std::string_view
     case ListSortKey::Kind::kAmount:
       return {uint64_t(given.amount()), RowKey::Kind::kAmount};
     case ListSortKey::Kind::kDate:
+      // A date that is no number has no place among the others.
+      if (std::isnan(given.date())) return KeyFromText(value, typeDigit);
       return {std::bit_cast<uint64_t>(given.date()), RowKey::Kind::kDate};
     default:
       return KeyFromText(value, typeDigit);
@@ -218,33 +240,64 @@ int CQObjList::InsertRow(Row row, const ListSortKey& sortKey, int position) {
 void CQObjList::SortRows() {
   if (sortColumn_ < 0 || rows_.size() < 2) return;
   MakeKeys(size_t(sortColumn_));
-  // What each row's key compares, next to it, so that the sort reads one
-  // array.
-  struct Entry {
-    RowKey key;
-    std::string_view text;
-    uint32_t row;
-  };
   if (rows_.size() > std::numeric_limits<uint32_t>::max())
     throw std::length_error("CQObjList: too many rows to sort");
+  const char typeDigit = columns_[size_t(sortColumn_)].Flag(8);
+  const bool texts =
+      typeDigit != ListSortKey::kAmountColumn && typeDigit != ListSortKey::kDateColumn;
+  // Each row's key as one number that orders it (a text by its first eight
+  // bytes), next to the row's index, so that the sort moves small entries
+  // and compares numbers; only texts that begin alike are compared whole.
+  struct Entry {
+    uint64_t order;
+    uint32_t row;
+    bool present;
+    uint8_t size;  // a text's size, up to kPrefixBytes + 1
+  };
   std::vector<Entry> entries;
   entries.reserve(rows_.size());
-  for (size_t i = 0; i < rows_.size(); ++i)
-    entries.push_back({keys_[i], KeyText(keys_[i], rows_[i].text), uint32_t(i)});
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const RowKey& key = keys_[i];
+    Entry entry{0, uint32_t(i), key.kind != RowKey::Kind::kNone, 0};
+    if (key.kind == RowKey::Kind::kAmount) {
+      entry.order = OrderedAmount(int64_t(key.bits));
+    } else if (key.kind == RowKey::Kind::kDate) {
+      entry.order = OrderedDate(std::bit_cast<double>(key.bits));
+    } else if (entry.present) {
+      const std::string_view text = KeyText(key, rows_[i].text);
+      entry.order = TextPrefix(text, key.kind == RowKey::Kind::kAsciiText);
+      entry.size = uint8_t(std::min(text.size(), kPrefixBytes + 1));
+    }
+    entries.push_back(entry);
+  }
+  const auto compare = [&](const Entry& a, const Entry& b) {
+    if (a.present != b.present) return a.present ? 1 : -1;
+    if (!a.present) return 0;
+    if (a.order != b.order) return a.order < b.order ? -1 : 1;
+    if (!texts) return 0;
+    if (a.size <= kPrefixBytes && b.size <= kPrefixBytes)
+      return a.size < b.size ? -1 : a.size > b.size ? 1 : 0;
+    const RowKey& x = keys_[a.row];
+    const RowKey& y = keys_[b.row];
+    return CompareKeys(x, KeyText(x, rows_[a.row].text), y, KeyText(y, rows_[b.row].text));
+  };
   std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-    const int c = CompareKeys(a.key, a.text, b.key, b.text);
+    const int c = compare(a, b);
     return sortDescending_ ? c > 0 : c < 0;
   });
   std::vector<Row> sorted;
   sorted.reserve(rows_.size());
+  std::vector<RowKey> sortedKeys;
+  sortedKeys.reserve(keys_.size());
   int current = -1;
   for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry& entry = entries[i];
-    if (int(entry.row) == currentRow_) current = int(i);
-    sorted.push_back(std::move(rows_[entry.row]));
-    keys_[i] = entry.key;
+    const uint32_t row = entries[i].row;
+    if (int(row) == currentRow_) current = int(i);
+    sorted.push_back(std::move(rows_[row]));
+    sortedKeys.push_back(keys_[row]);
   }
   rows_ = std::move(sorted);
+  keys_ = std::move(sortedKeys);
   // The current row stays the same record.
   currentRow_ = current;
   ScrollIntoView(currentRow_);

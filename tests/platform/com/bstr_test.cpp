@@ -89,6 +89,7 @@ TEST(BstrBuilder, LendsEachTextAsABstrWithoutAllocatingOne) {
   lent = builder.Lend();
   EXPECT_EQ(SysStringLen(lent), 3u);
   EXPECT_EQ(builder.View(), std::string_view("a\0b", 3));
+  EXPECT_EQ(builder.Size(), 3u);
   EXPECT_EQ(copy.Str(), "合同|");
   EXPECT_EQ(SysLiveStringCount(), live + 1);
 }

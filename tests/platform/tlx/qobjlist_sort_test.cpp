@@ -162,6 +162,34 @@ TEST_F(QObjListSortTest, KeysGivenWithTheRowsAreWhatTheySortByOnTheSortColumn) {
   EXPECT_EQ(Order(), "edfbc");
 }
 
+TEST_F(QObjListSortTest, ValuesOrderAcrossTheirSignAndTextsThatBeginAlike) {
+  struct Case {
+    const char* field;
+    std::vector<const char*> ascending;  // values, in the order they sort
+  };
+  const Case cases[] = {
+      {"Revenue", {"¥-1,000.00", "¥-0.01", "¥0.00", "¥0.01", "¥1,000.00"}},
+      {"SignDate", {"1850/1/1", "1899/12/29", "1899/12/30", "1899/12/30 6:00:00", "1900/1/1"}},
+      {"Name",
+       {"alphabet", "Alphabet soup", "alphabet soup 1", "ALPHABET SOUP 2", "合同甲乙丙丁戊",
+        "合同甲乙丙丁戊1", "合同甲乙丙丁戊2"}},
+  };
+  for (const Case& c : cases) {
+    list_.ClearList();
+    const int column = list_.FindColumn(c.field);
+    // Added from the last to the first, the row's GUID its place.
+    for (size_t i = c.ascending.size(); i-- > 0;) {
+      std::string row;
+      for (int at = 0; at < 3; ++at) row += std::string(at == column ? c.ascending[i] : "") + "|";
+      list_.AddString(row + std::to_string(i) + "|");
+    }
+    ASSERT_TRUE(list_.Sortby(c.field, 1));
+    std::string expected;
+    for (size_t i = 0; i < c.ascending.size(); ++i) expected += std::to_string(i);
+    EXPECT_EQ(Order(), expected) << c.field;
+  }
+}
+
 TEST_F(QObjListSortTest, TextsSortAsCodePage936WithAsciiLettersFolded) {
   // Repeated values, ASCII and not, in either case; equal ones keep their
   // order.
