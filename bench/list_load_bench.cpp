@@ -313,7 +313,7 @@ void BM_ListFirstLoad(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* bench, bool sorts) {
-  for (int64_t count : {1000, 10000, 100000})
+  for (int64_t count : {1000, 10000, 100000, 300000})
     for (int64_t sort = 0; sort <= (sorts ? 3 : 0); ++sort) bench->Args({count, sort});
 }
 
