@@ -5,6 +5,7 @@
 
 #include "hostapp/app/mdb_listing.h"
 #include "platform/com/creation.h"
+#include "tests/platform/dao/mdb_tools.h"
 #include "tests/reports/report_fixture.h"
 
 MODULE_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv);
@@ -92,6 +93,8 @@ TEST_P(ReportTableTest, TheFileHoldsTheReportsOneTable) {
   EXPECT_EQ(path, (dir_ / c.file).string());
   EXPECT_TRUE(script_.messageBoxes().empty());
   report.Reset();
+  // A Jet 3.0 file, whatever the host reads it with.
+  EXPECT_EQ(dao_test::RunTool("mdb-ver '" + path + "'"), "JET3\n");
   std::vector<std::string> expected = c.listing;
   expected.push_back("rows: 0");
   EXPECT_EQ(hostapp::ListMdbFile(path), expected);
