@@ -33,9 +33,21 @@ Variant FieldOf(IHostContactResult* result, const Bstr& field) {
 }
 
 // FieldOf read straight into `value`, whose earlier value is released: a
-// row's values are read into the same places row after row.
+// row's values are read into the same places row after row. Only a text or
+// an object owns anything; a plain value is simply overwritten.
 void ReadFieldInto(IHostContactResult* result, const Bstr& field, Variant* value) {
-  VariantClear(value);
+  switch (value->vt) {
+    case VT_BSTR:
+      SysFreeString(value->bstrVal);
+      break;
+    case VT_DISPATCH:
+    case VT_UNKNOWN:
+      VariantClear(value);
+      break;
+    default:
+      break;
+  }
+  VariantInit(value);
   if (FAILED(result->GetField(field.Get(), value))) VariantClear(value);
 }
 
@@ -82,7 +94,7 @@ void AppendValueText(const Variant& value, bool currencyColumn,
     case VT_I4: {
       if (currencyColumn) break;
       // A whole number's text is its plain decimal.
-      char number[16];
+      char number[32];
       const LONG n = value.vt == VT_I2 ? value.iVal : value.lVal;
       const char* end = std::to_chars(number, number + sizeof number, n).ptr;
       row->Append(std::string_view(number, size_t(end - number)));
@@ -160,7 +172,7 @@ struct ZoneCtrl::FillFields {
   // of the earlier column `sameAs` names (-1 for none).
   std::vector<Bstr> names;
   std::vector<int> sameAs;
-  std::vector<bool> currency;
+  std::vector<char> currency;  // whether each column shows currency
   // Per amount of the totals, the column that holds it (or -1) and, where no
   // column does, the name it is read by.
   std::array<int, edition::kMoneyColumns.size()> moneyColumn{};

@@ -3,6 +3,7 @@
 // tests find leaks.
 #include "platform/com/bstr.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -140,15 +141,23 @@ size_t TextLength(std::string_view utf8) {
   return n;
 }
 
-BstrBuilder::BstrBuilder() : buffer_(kPrefix, '\0') {}
+namespace {
+constexpr size_t kFirstRoom = 240;
+}
 
-void BstrBuilder::Clear() { buffer_.resize(kPrefix); }
+BstrBuilder::BstrBuilder() : block_(new char[kPrefix + kFirstRoom + 1]), room_(kFirstRoom) {}
 
-std::string_view BstrBuilder::View() const { return std::string_view(buffer_).substr(kPrefix); }
+void BstrBuilder::Grow(size_t more) {
+  const size_t room = std::max(room_ * 2, size_ + more);
+  std::unique_ptr<char[]> grown(new char[kPrefix + room + 1]);
+  std::memcpy(grown.get() + kPrefix, Text(), size_);
+  block_ = std::move(grown);
+  room_ = room;
+}
 
 BSTR BstrBuilder::Lend() {
-  const UINT bytes = UINT(buffer_.size() - kPrefix);
-  std::memcpy(buffer_.data(), &bytes, kPrefix);
-  // A std::string keeps a null after its text: the BSTR's terminator.
-  return buffer_.data() + kPrefix;
+  const UINT bytes = UINT(size_);
+  std::memcpy(block_.get(), &bytes, kPrefix);
+  Text()[size_] = '\0';
+  return Text();
 }

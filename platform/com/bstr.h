@@ -2,11 +2,13 @@
 // Texts are UTF-8; SysStringLen counts bytes, TextLength counts characters.
 #pragma once
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/com/types.h"
+#include "platform/win/short_copy.h"
 
 using BSTR = char*;
 
@@ -64,23 +66,41 @@ class Bstr {
 
 // A text built in place in BSTR form and lent, as a BSTR the builder keeps
 // owning, to calls that copy what they keep: one buffer serves text after
-// text without an allocation of each.
+// text without an allocation of each. Appends are inline: a list load
+// appends every value of every row.
 class PLATFORM_API BstrBuilder {
  public:
   BstrBuilder();
+  BstrBuilder(const BstrBuilder&) = delete;
+  BstrBuilder& operator=(const BstrBuilder&) = delete;
+
   // Empties the text; the room stays.
-  void Clear();
-  void Append(std::string_view text) { buffer_.append(text); }
-  void Append(char c) { buffer_ += c; }
-  std::string_view View() const;
-  // The text's size in bytes.
-  size_t Size() const { return buffer_.size() - sizeof(UINT); }
+  void Clear() { size_ = 0; }
+  void Append(std::string_view text) {
+    if (text.size() > room_ - size_) Grow(text.size());
+    short_copy::CopyBytes(Text() + size_, text);
+    size_ += text.size();
+  }
+  void Append(char c) {
+    if (size_ == room_) Grow(1);
+    Text()[size_++] = c;
+  }
+  std::string_view View() const { return std::string_view(block_.get() + kPrefix, size_); }
+  size_t Size() const { return size_; }
   // The text as a BSTR, valid until the builder changes or goes. It must
   // never be freed (nor a VARIANT holding it cleared).
   BSTR Lend();
 
  private:
-  std::string buffer_;  // the length prefix, then the text
+  static constexpr size_t kPrefix = sizeof(UINT);
+  char* Text() { return block_.get() + kPrefix; }
+  // Makes room for `more` bytes after the text.
+  void Grow(size_t more);
+
+  // The length prefix, the text, and a byte for the terminator past the room.
+  std::unique_ptr<char[]> block_;
+  size_t size_ = 0;
+  size_t room_ = 0;
 };
 
 inline std::string BstrToString(BSTR s) { return s ? std::string(s, SysStringLen(s)) : std::string(); }
