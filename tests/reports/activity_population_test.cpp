@@ -164,6 +164,18 @@ TEST_F(ActivityReportTest, AFailedQueryEndsTheFillingWithoutABox) {
   EXPECT_TRUE(Rows(built.path, "Activity").empty());
 }
 
+TEST_F(ActivityReportTest, AFailedFollowUpQueryEndsTheReportBeforeItsDialog) {
+  AddMarchActivities();
+  std::string error;
+  ASSERT_TRUE(db_->ExecuteNative("DROP TABLE Doc", &error)) << error;
+  // No dialog is expected: one that opened would be refused as unexpected.
+  const BuildResult built = Build(kActionReport);
+  EXPECT_EQ(built.ok, 0);
+  EXPECT_TRUE(script_.dialogs().empty());
+  EXPECT_TRUE(script_.messageBoxes().empty());
+  EXPECT_TRUE(Rows(built.path, "Activity").empty());
+}
+
 TEST_F(ActivityReportTest, TheSalesRepTextIsWrittenAsGivenAndZeroLengthIsKept) {
   // A rep whose records carry an empty name: "" in the file, not NULL.
   Exec("UPDATE PLX_Data SET SalesRep = '' WHERE UserGUID = '" + kRepA + "'");

@@ -6,6 +6,7 @@
 #include "hostapp/app/mdb_listing.h"
 #include "platform/com/creation.h"
 #include "tests/platform/dao/mdb_tools.h"
+#include "tests/reports/recording_recordset.h"
 #include "tests/reports/report_fixture.h"
 
 MODULE_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv);
@@ -75,29 +76,48 @@ const TableCase kTables[] = {
       "column: WeekOf DateTime zero-length no"}},
 };
 
-class ReportTableTest : public ReportTest, public ::testing::WithParamInterface<TableCase> {};
+class ReportTableTest : public ReportTest, public ::testing::WithParamInterface<TableCase> {
+ protected:
+  // Makes the case's report through the module's factory, hands it the
+  // database and the current user, and builds it into the test's folder;
+  // the path it answered, and ok 0, with the report released.
+  std::string BuildFailing() {
+    const TableCase& c = GetParam();
+    ComPtr<IClassFactory> factory;
+    EXPECT_EQ(DllGetClassObject(c.clsid, IClassFactory::iid, factory.PutVoid()), S_OK);
+    ComPtr<IReportBuilder> report;
+    if (factory) EXPECT_EQ(factory->CreateInstance(nullptr, IReportBuilder::iid, report.PutVoid()), S_OK);
+    if (!report) return {};
+    report->SetDatabaseName(Bstr(db_->Path()).Get());
+    report->SetCurrentUser(Bstr(kZhangWei).Get());
+    std::string path;
+    SHORT ok = -1;
+    EXPECT_EQ(Build(report.Get(), Folder(), &path, &ok), S_OK);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(path, (dir_ / c.file).string());
+    EXPECT_TRUE(script_.messageBoxes().empty());
+    return path;
+  }
+};
 
 TEST_P(ReportTableTest, TheFileHoldsTheReportsOneTable) {
-  const TableCase& c = GetParam();
-  ComPtr<IClassFactory> factory;
-  ASSERT_EQ(DllGetClassObject(c.clsid, IClassFactory::iid, factory.PutVoid()), S_OK);
-  ComPtr<IReportBuilder> report;
-  ASSERT_EQ(factory->CreateInstance(nullptr, IReportBuilder::iid, report.PutVoid()), S_OK);
-  report->SetDatabaseName(Bstr(db_->Path()).Get());
-  report->SetCurrentUser(Bstr(kZhangWei).Get());
   // Whatever the criteria dialog is asked, the test cancels it.
-  std::string path;
-  SHORT ok = -1;
-  ASSERT_EQ(Build(report.Get(), Folder(), &path, &ok), S_OK);
-  EXPECT_EQ(ok, 0);
-  EXPECT_EQ(path, (dir_ / c.file).string());
-  EXPECT_TRUE(script_.messageBoxes().empty());
-  report.Reset();
+  const std::string path = BuildFailing();
   // A Jet 3.0 file, whatever the host reads it with.
   EXPECT_EQ(dao_test::RunTool("mdb-ver '" + path + "'"), "JET3\n");
-  std::vector<std::string> expected = c.listing;
+  std::vector<std::string> expected = GetParam().listing;
   expected.push_back("rows: 0");
   EXPECT_EQ(hostapp::ListMdbFile(path), expected);
+}
+
+// Without the host's record sets a report reads nothing: it asks nothing,
+// tells nothing, answers 0 and leaves its file with the empty table.
+TEST_P(ReportTableTest, WithoutTheHostsRecordSetsTheReportStopsBeforeItsDialog) {
+  std::vector<std::string> calls;
+  ScopedRecordingRecordsets refusing(&ctx_, &calls, true);
+  const std::string path = BuildFailing();
+  EXPECT_TRUE(script_.dialogs().empty());
+  EXPECT_EQ(hostapp::ListMdbFile(path).back(), "rows: 0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, ReportTableTest, ::testing::ValuesIn(kTables),
