@@ -86,7 +86,9 @@ class ReportTableTest : public ReportTest, public ::testing::WithParamInterface<
     ComPtr<IClassFactory> factory;
     EXPECT_EQ(DllGetClassObject(c.clsid, IClassFactory::iid, factory.PutVoid()), S_OK);
     ComPtr<IReportBuilder> report;
-    if (factory) EXPECT_EQ(factory->CreateInstance(nullptr, IReportBuilder::iid, report.PutVoid()), S_OK);
+    if (factory) {
+      EXPECT_EQ(factory->CreateInstance(nullptr, IReportBuilder::iid, report.PutVoid()), S_OK);
+    }
     if (!report) return {};
     report->SetDatabaseName(Bstr(db_->Path()).Get());
     report->SetCurrentUser(Bstr(kZhangWei).Get());
