@@ -111,6 +111,10 @@ void AddHostCommands(HostSession& s) {
   add("current", "current TAG",
       "print the list's current row as current: N (none when no row is) and row: TEXT", 1, 1,
       [&s](const Words& a) { s.PrintCurrentRow(a[0]); });
+  add("sort", "sort TAG FIELD",
+      "click the header of the zone list's column showing FIELD: the rows sort on it (again: "
+      "the other way round), and reloads keep the order",
+      2, 2, [&s](const Words& a) { s.SortList(a[0], a[1]); });
   add("slow", "slow MS", "make each row a loading reads cost MS ms of clock time (0: none)", 1, 1,
       [&s](const Words& a) { s.SetRowCost(a[0]); });
   AddSheetCommands(s);

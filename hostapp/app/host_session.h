@@ -98,6 +98,8 @@ class HostSession : public HostApplicationServices {
   void RightClickRow(const std::string& tag, const std::string& row);
   void DoubleClickRow(const std::string& tag, const std::string& row);
   void PrintCurrentRow(const std::string& tag);
+  // A click on the header of the column that shows `field`.
+  void SortList(const std::string& tag, const std::string& field);
   void SetRowCost(const std::string& ms);
   // Why an object could not be created by ProgID, for errors.
   std::string CreationFailure(const std::string& progId, HRESULT hr) const;

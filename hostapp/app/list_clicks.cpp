@@ -1,5 +1,7 @@
 #include "hostapp/app/list_clicks.h"
 
+#include <algorithm>
+
 namespace hostapp {
 
 namespace {
@@ -82,6 +84,40 @@ bool UserClickListRow(CQObjList& list, int row, bool doubleClick, std::string* e
     SendMessage(window, WM_LBUTTONDBLCLK, kLeftButtonDown, at);
     if (IsWindow(window)) SendMessage(window, WM_LBUTTONUP, 0, at);
   }
+  return true;
+}
+
+bool UserClickListHeader(CQObjList& list, const std::string& field, std::string* error) {
+  HWND window = list.GetSafeHwnd();
+  if (!IsWindowVisible(window)) {
+    *error = "the list is not shown";
+    return false;
+  }
+  const int column = list.FindColumn(field);
+  if (column < 0) {
+    *error = "the list shows no field " + field;
+    return false;
+  }
+  // The headers of the shown columns stand side by side from the left.
+  const std::vector<ListColumn>& columns = list.Columns();
+  int left = 0;
+  for (int i = 0; i < column; ++i)
+    if (!columns[size_t(i)].Hidden()) left += columns[size_t(i)].width * CQObjList::kWidthUnit;
+  const int width = columns[size_t(column)].width * CQObjList::kWidthUnit;
+  RECT client{0, 0, 0, 0};
+  GetClientRect(window, &client);
+  if (columns[size_t(column)].Hidden() || width <= 0) {
+    *error = "the column of " + field + " is hidden";
+    return false;
+  }
+  if (left >= client.right) {
+    *error = "the column of " + field + " is out of view";
+    return false;
+  }
+  const int x = std::min(left + width / 2, int(client.right) - 1);
+  const LPARAM at = MAKELPARAM(WORD(x), WORD(CQObjList::kHeaderHeight / 2));
+  SendMessage(window, WM_LBUTTONDOWN, kLeftButtonDown, at);
+  if (IsWindow(window)) SendMessage(window, WM_LBUTTONUP, 0, at);
   return true;
 }
 

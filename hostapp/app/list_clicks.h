@@ -13,5 +13,9 @@ bool UserClickListRow(CQObjList& list, int row, bool doubleClick, std::string* e
 // Right-clicks the row, counted from 0, or for -1 the place below the last
 // row. False, with `error` set, when there is no such place in view.
 bool UserRightClickList(CQObjList& list, int row, std::string* error);
+// Clicks the header of the first column that shows `field`. False, with
+// `error` set, when the list is not shown, shows no such column, or the
+// column is hidden or out of view.
+bool UserClickListHeader(CQObjList& list, const std::string& field, std::string* error);
 
 }  // namespace hostapp

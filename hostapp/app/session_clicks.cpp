@@ -1,6 +1,6 @@
 // The script's clicks on a zone's list beyond selecting a row: a right
 // click (on a row, or below the last one), which opens the zone's context
-// menu, and a double click on a row.
+// menu, a double click on a row, and a click on a column's header.
 #include "hostapp/app/host_session.h"
 #include "hostapp/app/list_clicks.h"
 #include "hostapp/app/script_arguments.h"
@@ -27,6 +27,11 @@ void HostSession::DoubleClickRow(const std::string& tag, const std::string& rowT
   const int row = ZoneRowArgument(list, rowText, tag, false);
   std::string error;
   if (!UserClickListRow(list, row, true, &error)) throw ScriptError(tag + ": " + error);
+}
+
+void HostSession::SortList(const std::string& tag, const std::string& field) {
+  std::string error;
+  if (!UserClickListHeader(ZoneList(tag), field, &error)) throw ScriptError(tag + ": " + error);
 }
 
 }  // namespace hostapp
