@@ -139,7 +139,7 @@ class DbCursor {
   // Values of the current row; on a statement row, those not read yet are
   // taken from the statement when asked for.
   mutable std::vector<Variant> current_;
-  mutable std::vector<bool> loaded_;
+  mutable std::vector<char> loaded_;  // whether each of current_ is read (bytes: read per value)
   mutable bool anyLoaded_ = false;  // some value of current_ is set
   bool onStatementRow_ = false;
   // Rows read ahead by Materialize, each with its rowid in front.

@@ -1,6 +1,6 @@
 #include "hostapp/objects/folded_key_table.h"
 
-#include <functional>
+#include <cstring>
 #include <limits>
 
 namespace hostapp {
@@ -8,12 +8,46 @@ namespace {
 
 uint32_t TagOf(uint64_t hash) { return uint32_t(hash >> 32); }
 
+uint64_t Word(const char* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// A key's hash: its eight-byte words (the last one overlapping the one
+// before) each mixed in by a multiply, then both halves stirred into each
+// other, since the low half picks the slot and the high half is the tag.
+// Keys are mostly GUID texts that differ only in a few of their last digits.
+uint64_t HashOf(std::string_view text) {
+  constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  const char* p = text.data();
+  const size_t n = text.size();
+  uint64_t h = n * kMultiplier;
+  const auto mix = [&h](uint64_t word) {
+    h = (h ^ word) * kMultiplier;
+    h ^= h >> 29;
+  };
+  if (n >= 8) {
+    size_t i = 0;
+    for (; i + 8 < n; i += 8) mix(Word(p + i));
+    mix(Word(p + n - 8));
+  } else {
+    uint64_t word = 0;
+    for (size_t i = 0; i < n; ++i) word |= uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+    mix(word);
+  }
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93ull;
+  return h ^ (h >> 32);
+}
+
 }  // namespace
 
 size_t FoldedKeyTable::SlotOf(std::string_view folded, uint64_t hash) const {
   const size_t mask = slots_.size() - 1;
   const uint32_t tag = TagOf(hash);
-  for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
+  // The slot is picked by the hash's low half, which the entry keeps.
+  for (size_t i = size_t(uint32_t(hash)) & mask;; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
     if (slot.entry == 0) return i;
     if (slot.tag == tag && TextOf(entries_[slot.entry - 1]) == folded) return i;
@@ -21,25 +55,29 @@ size_t FoldedKeyTable::SlotOf(std::string_view folded, uint64_t hash) const {
 }
 
 void FoldedKeyTable::Grow() {
-  slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, Slot{0, 0});
-  const size_t mask = slots_.size() - 1;
-  // The entries keep no hash: each text is hashed again.
-  for (size_t e = 0; e < entries_.size(); ++e) {
-    const uint64_t hash = std::hash<std::string_view>{}(TextOf(entries_[e]));
-    size_t i = size_t(hash) & mask;
-    while (slots_[i].entry != 0) i = (i + 1) & mask;
-    slots_[i] = Slot{TagOf(hash), uint32_t(e + 1)};
+  std::vector<Slot> held(slots_.empty() ? 16 : slots_.size() * 2, Slot{0, 0});
+  const size_t mask = held.size() - 1;
+  // Each key moves by the hash it keeps: its tag from its slot, its slot
+  // from its entry.
+  for (const Slot& slot : slots_) {
+    if (slot.entry == 0) continue;
+    size_t i = entries_[slot.entry - 1].hashLow & mask;
+    while (held[i].entry != 0) i = (i + 1) & mask;
+    held[i] = slot;
   }
+  slots_ = std::move(held);
 }
 
 bool FoldedKeyTable::Insert(std::string_view folded, size_t position) {
   constexpr size_t kMost = std::numeric_limits<uint32_t>::max();
-  if (entries_.size() >= kMost - 1 || texts_.size() + folded.size() > kMost) return false;
+  if (entries_.size() >= kMost - 1 || texts_.size() + folded.size() > kMost || position > kMost)
+    return false;
   if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
-  const uint64_t hash = std::hash<std::string_view>{}(folded);
+  const uint64_t hash = HashOf(folded);
   const size_t i = SlotOf(folded, hash);
   if (slots_[i].entry != 0) return false;
-  entries_.push_back(Entry{uint32_t(texts_.size()), uint32_t(folded.size()), position});
+  entries_.push_back(Entry{uint32_t(texts_.size()), uint32_t(folded.size()), uint32_t(position),
+                           uint32_t(hash)});
   slots_[i] = Slot{TagOf(hash), uint32_t(entries_.size())};
   texts_.append(folded);
   return true;
@@ -47,7 +85,7 @@ bool FoldedKeyTable::Insert(std::string_view folded, size_t position) {
 
 bool FoldedKeyTable::Find(std::string_view folded, size_t* position) const {
   if (slots_.empty()) return false;
-  const Slot& slot = slots_[SlotOf(folded, std::hash<std::string_view>{}(folded))];
+  const Slot& slot = slots_[SlotOf(folded, HashOf(folded))];
   if (slot.entry == 0) return false;
   *position = entries_[slot.entry - 1].position;
   return true;

@@ -24,7 +24,8 @@ class FoldedKeyTable {
   struct Entry {
     uint32_t offset;  // of the text in texts_
     uint32_t length;
-    size_t position;
+    uint32_t position;
+    uint32_t hashLow;  // the key's hash, low half: its slot when the table grows
   };
   // Eight bytes, so that the table stays small enough to be mostly cached.
   struct Slot {

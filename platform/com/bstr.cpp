@@ -24,7 +24,8 @@ constexpr size_t kPrefix = sizeof(UINT);
 struct ThreadCount {
   std::atomic<long> live;
   bool registered;
-  bool ended;  // the thread's count was retired into the total
+  bool ended;     // the thread's count was retired into the total
+  bool counting;  // registered and not ended: strings are counted in `live`
 };
 
 thread_local ThreadCount threadCount PLATFORM_TLS{};
@@ -48,25 +49,36 @@ struct RetireCount {
     counts.retired.fetch_add(threadCount.live.load(std::memory_order_relaxed));
     threadCount.live.store(0, std::memory_order_relaxed);
     threadCount.ended = true;
+    threadCount.counting = false;
     std::erase(counts.threads, &threadCount);
   }
 };
 
 // Registers the thread's count on its first string.
-[[gnu::noinline]] void RegisterThreadCount(ThreadCount& mine) {
+void RegisterThreadCount(ThreadCount& mine) {
   mine.registered = true;
   Counts& counts = AllCounts();
   const std::lock_guard<std::mutex> hold(counts.lock);
   counts.threads.push_back(&mine);
   thread_local RetireCount retire PLATFORM_TLS;
+  mine.counting = !mine.ended;
+}
+
+// CountLive for a thread not counting in its own count: its first string,
+// or one past the thread's end, whose count was retired into the total.
+[[gnu::noinline]] void CountLiveApart(ThreadCount& mine, long change) {
+  if (!mine.registered) RegisterThreadCount(mine);
+  if (mine.ended) {
+    AllCounts().retired.fetch_add(change);
+    return;
+  }
+  mine.live.store(mine.live.load(std::memory_order_relaxed) + change, std::memory_order_relaxed);
 }
 
 inline void CountLive(long change) {
   ThreadCount& mine = threadCount;
-  if (!mine.registered) RegisterThreadCount(mine);
-  if (mine.ended) {
-    // The thread is past its end and its count was retired: into the total.
-    AllCounts().retired.fetch_add(change);
+  if (!mine.counting) [[unlikely]] {
+    CountLiveApart(mine, change);
     return;
   }
   mine.live.store(mine.live.load(std::memory_order_relaxed) + change, std::memory_order_relaxed);
@@ -87,7 +99,7 @@ BSTR SysAllocStringLen(const char* text, UINT bytes) {
   std::memcpy(block, &bytes, kPrefix);
   BSTR s = block + kPrefix;
   if (text)
-    std::memcpy(s, text, bytes);
+    short_copy::CopyBytes(s, std::string_view(text, bytes));
   else
     std::memset(s, 0, bytes);
   s[bytes] = '\0';
