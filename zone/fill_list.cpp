@@ -52,8 +52,9 @@ void ReadFieldInto(IHostContactResult* result, const Bstr& field, Variant* value
 }
 
 // Appends a value's text to `row` as the list shows it: without its
-// trailing white space, and its own bars made broken bars.
-void AppendShownText(std::string_view text, BstrBuilder* row) {
+// trailing white space, and its own bars made broken bars. Inline: it is
+// the whole of the work for most values.
+[[gnu::always_inline]] inline void AppendShownText(std::string_view text, BstrBuilder* row) {
   while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
   for (size_t at = FindBar(text); at != std::string_view::npos; at = FindBar(text)) {
     row->Append(text.substr(0, at));
@@ -63,10 +64,19 @@ void AppendShownText(std::string_view text, BstrBuilder* row) {
   row->Append(text);
 }
 
+// An amount's currency text. Apart, with the text's room, so that the
+// other values' path keeps a small frame.
+[[gnu::noinline]] void AppendAmountText(CY amount, const CurrencySeparators& separators,
+                                        BstrBuilder* row) {
+  AmountText text;
+  FormatCurrencyAmount(amount, separators, &text);
+  AppendShownText(text.View(), row);
+}
+
 // The text of a value that is neither a text, a whole number nor an amount
 // (a date, a real), or of any value of a currency column that is not an
 // amount, through its text in the user's locale.
-void AppendConvertedText(const Variant& value, bool currencyColumn,
+[[gnu::noinline]] void AppendConvertedText(const Variant& value, bool currencyColumn,
                          const CurrencySeparators& separators, BstrBuilder* row) {
   std::string converted;
   if (!value.ToString(&converted)) return;
@@ -100,12 +110,9 @@ void AppendValueText(const Variant& value, bool currencyColumn,
       row->Append(std::string_view(number, size_t(end - number)));
       return;
     }
-    case VT_CY: {
-      AmountText amount;
-      FormatCurrencyAmount(value.cyVal, separators, &amount);
-      AppendShownText(amount.View(), row);
+    case VT_CY:
+      AppendAmountText(value.cyVal, separators, row);
       return;
-    }
     default:
       break;
   }
