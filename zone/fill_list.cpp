@@ -258,7 +258,7 @@ void ZoneCtrl::ReadRow(IHostContactResult* result, const FillFields& fields,
                        std::vector<Variant>* values, BstrBuilder* row,
                        std::vector<uint32_t>* valueEnds) const {
   row->Clear();
-  valueEnds->clear();
+  valueEnds->resize(fields.names.size());
   values->resize(fields.names.size());
   for (size_t i = 0; i < fields.names.size(); ++i) {
     if (fields.names[i].Get()) {
@@ -268,7 +268,7 @@ void ZoneCtrl::ReadRow(IHostContactResult* result, const FillFields& fields,
     } else if (const int first = fields.sameAs[i]; first >= 0) {
       AppendValueText((*values)[size_t(first)], fields.currency[i], fields.separators, row);
     }
-    valueEnds->push_back(uint32_t(row->Size()));
+    (*valueEnds)[i] = uint32_t(row->Size());
     row->Append('|');
   }
 }
