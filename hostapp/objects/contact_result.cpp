@@ -69,13 +69,18 @@ HRESULT HostContactResult::SetOption(LONG value) {
 
 HRESULT HostContactResult::GetField(BSTR name, VARIANT* value) {
   if (!value) return E_POINTER;
-  VariantInit(value);
-  if (!cursor_) return E_FAIL;
+  // The value is emptied on each failure; a value read overwrites it.
+  const auto fail = [value](HRESULT hr) {
+    VariantInit(value);
+    return hr;
+  };
+  const DbCursor* const cursor = cursor_.get();
+  if (!cursor) return fail(E_FAIL);
   const int i =
-      cursor_->FindColumn(name ? std::string_view(name, SysStringLen(name)) : std::string_view());
-  if (i < 0) return E_INVALIDARG;
-  if (cursor_->AtEnd()) return E_FAIL;
-  return cursor_->CopyValue(size_t(i), value);
+      cursor->FindColumn(name ? std::string_view(name, SysStringLen(name)) : std::string_view());
+  if (i < 0) return fail(E_INVALIDARG);
+  if (cursor->AtEnd()) return fail(E_FAIL);
+  return cursor->CopyValue(size_t(i), value);
 }
 
 std::string HostContactResult::CurrentText(const char* column) const {
