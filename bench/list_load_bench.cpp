@@ -11,7 +11,9 @@
 // kRuns times, each run the load and both bare reads one after the other,
 // and reports the median with its lowest and highest (`_low`, `_high`) of:
 // load_ms, vs_touch and vs_rows (the load over each bare read within one
-// run) and load_us_per_row (flat when the load grows linearly). The steady
+// run), load_us_per_row (flat when the load grows linearly), and the page
+// faults a run's load and its touch read take (load_faults, touch_faults:
+// memory the process had given back and touches again, or first touches). The steady
 // case also reports peak_heap_mb: the most the process heap held during one
 // load above what it held before it (the list emptied first), every malloc
 // counted by its usable size (heap_meter.h), and kept_heap_mb: what it still
@@ -23,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -71,6 +74,13 @@ const char* SortField(int64_t sort) {
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The page faults the process has taken so far (those served from memory).
+int64_t MinorFaults() {
+  struct rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  return int64_t(usage.ru_minflt);
 }
 
 // A contact database of `count` contracts, all of one contact.
@@ -186,15 +196,18 @@ bool LoadedSql(benchmark::State& state, const HostedListZone& zone, int count,
 
 // One run's times: the load and both bare reads.
 struct RunTimes {
-  std::vector<double> loadMs, vsTouch, vsRows, usPerRow;
+  std::vector<double> loadMs, vsTouch, vsRows, usPerRow, loadFaults, touchFaults;
 
-  // Reads both baselines right after a load of `loadMs`; false when one
-  // read another number of rows.
-  bool Add(double load, sqlite3* db, const std::string& sqliteSql, int count) {
+  // Reads both baselines right after a load of `loadMs` that took
+  // `faults` page faults; false when one read another number of rows.
+  bool Add(double load, int64_t faults, sqlite3* db, const std::string& sqliteSql, int count) {
     size_t bytes = 0;
+    const int64_t faultsBefore = MinorFaults();
     Clock::time_point start = Clock::now();
     const int64_t touched = list_bare_reads::Touch(db, sqliteSql, &bytes);
     const double touch = MillisecondsSince(start);
+    touchFaults.push_back(double(MinorFaults() - faultsBefore));
+    loadFaults.push_back(double(faults));
     benchmark::DoNotOptimize(bytes);
     std::vector<std::string> kept;
     start = Clock::now();
@@ -212,6 +225,8 @@ struct RunTimes {
     run_spread::Report(state, "vs_touch", vsTouch);
     run_spread::Report(state, "vs_rows", vsRows);
     run_spread::Report(state, "load_us_per_row", usPerRow);
+    run_spread::Report(state, "load_faults", loadFaults);
+    run_spread::Report(state, "touch_faults", touchFaults);
   }
 };
 
@@ -239,10 +254,13 @@ void BM_ListLoad(benchmark::State& state) {
   RunTimes runs;
   for (auto _ : state) {
     zone.AskForReload();
+    const int64_t faultsBefore = MinorFaults();
     const Clock::time_point loadStart = Clock::now();
     zone.LoadOnTimer();
     const double load = MillisecondsSince(loadStart);
-    if (zone.ListedRows() != count || !runs.Add(load, records->Db().Handle(), sqliteSql, count)) {
+    const int64_t faults = MinorFaults() - faultsBefore;
+    if (zone.ListedRows() != count ||
+        !runs.Add(load, faults, records->Db().Handle(), sqliteSql, count)) {
       state.SkipWithError("a run read another number of rows");
       return;
     }
@@ -297,12 +315,14 @@ void BM_ListFirstLoad(benchmark::State& state) {
     // What earlier cases freed goes back to the system: the load finds a
     // heap that has to grow again, as in a fresh process.
     malloc_trim(0);
+    const int64_t faultsBefore = MinorFaults();
     const Clock::time_point loadStart = Clock::now();
     zone.LoadOnTimer();
     const double load = MillisecondsSince(loadStart);
+    const int64_t faults = MinorFaults() - faultsBefore;
     std::string sqliteSql;
     if (!LoadedSql(state, zone, count, &sqliteSql)) return;
-    if (!runs.Add(load, records->Db().Handle(), sqliteSql, count)) {
+    if (!runs.Add(load, faults, records->Db().Handle(), sqliteSql, count)) {
       state.SkipWithError("a run read another number of rows");
       return;
     }
