@@ -139,8 +139,12 @@ class HostedListZone : public bench_host::Host {
   void LoadOnTimer() { AdvanceClock(kPastReloadDelayMs); }
   // The host's update that restarts the reload timer.
   void AskForReload() { Ctrl().ExecuteCmd("[OnUpdate(4)]"); }
+  // Empties the list and has it give back the room its rows had, which it
+  // otherwise keeps for the next load's rows.
   void ClearList() {
-    if (Ctrl().List()) Ctrl().List()->ClearList();
+    if (!Ctrl().List()) return;
+    Ctrl().List()->ClearList();
+    Ctrl().List()->FreeExtra();
   }
   // Sorts ascending on the field's column; the reloads keep it.
   bool SortBy(const char* field) {

@@ -28,7 +28,7 @@ constexpr size_t kHeaderWords = 2;
 
 }  // namespace
 
-CQObjList::RowText::RowText(std::string_view text) {
+CQObjList::RowText::RowText(std::string_view text, ListRowStore* store) {
   if (text.empty()) return;
   if (text.size() > std::numeric_limits<uint32_t>::max())
     throw std::length_error("CQObjList: row text too long");
@@ -37,21 +37,22 @@ CQObjList::RowText::RowText(std::string_view text) {
   size_t values = size_t(std::count(text.begin(), text.end(), '|'));
   if (text.back() != '|') ++values;
   const size_t textWords = (text.size() + sizeof(uint32_t) - 1) / sizeof(uint32_t);
-  block_ = std::make_unique_for_overwrite<uint32_t[]>(kHeaderWords + values + textWords);
-  block_[0] = uint32_t(text.size());
-  block_[1] = uint32_t(values);
-  uint32_t* ends = block_.get() + kHeaderWords;
+  uint32_t* const block = store->Take(kHeaderWords + values + textWords);
+  block[0] = uint32_t(text.size());
+  block[1] = uint32_t(values);
+  uint32_t* ends = block + kHeaderWords;
   for (size_t from = 0; from < text.size();) {
     const size_t bar = FindBar(text, from);
     const size_t valueEnd = bar == std::string_view::npos ? text.size() : bar;
     *ends++ = uint32_t(valueEnd);
     from = valueEnd + 1;
   }
-  std::memcpy(block_.get() + kHeaderWords + values, begin, text.size());
+  std::memcpy(block + kHeaderWords + values, begin, text.size());
+  block_ = block;
 }
 
 CQObjList::RowText::RowText(std::string_view text, std::span<const uint32_t> valueEnds,
-                            bool* fits) {
+                            ListRowStore* store, bool* fits) {
   *fits = false;
   if (text.empty() || valueEnds.empty()) {
     *fits = text.empty() && valueEnds.empty();
@@ -70,22 +71,23 @@ CQObjList::RowText::RowText(std::string_view text, std::span<const uint32_t> val
   if (size_t(before) != last) return;
   const size_t values = valueEnds.size();
   const size_t textWords = (text.size() + sizeof(uint32_t) - 1) / sizeof(uint32_t);
-  block_ = std::make_unique_for_overwrite<uint32_t[]>(kHeaderWords + values + textWords);
-  block_[0] = uint32_t(text.size());
-  block_[1] = uint32_t(values);
-  std::memcpy(block_.get() + kHeaderWords, valueEnds.data(), values * sizeof(uint32_t));
-  std::memcpy(block_.get() + kHeaderWords + values, text.data(), text.size());
+  uint32_t* const block = store->Take(kHeaderWords + values + textWords);
+  block[0] = uint32_t(text.size());
+  block[1] = uint32_t(values);
+  std::memcpy(block + kHeaderWords, valueEnds.data(), values * sizeof(uint32_t));
+  std::memcpy(block + kHeaderWords + values, text.data(), text.size());
+  block_ = block;
   *fits = true;
 }
 
 std::string_view CQObjList::RowText::Text() const {
   if (!block_) return {};
-  return {reinterpret_cast<const char*>(block_.get() + kHeaderWords + block_[1]), block_[0]};
+  return {reinterpret_cast<const char*>(block_ + kHeaderWords + block_[1]), block_[0]};
 }
 
 std::string_view CQObjList::RowText::Value(size_t index) const {
   if (index >= ValueCount()) return {};
-  const uint32_t* ends = block_.get() + kHeaderWords;
+  const uint32_t* ends = block_ + kHeaderWords;
   const uint32_t start = index == 0 ? 0 : ends[index - 1] + 1;
   return Text().substr(start, ends[index] - start);
 }
@@ -150,20 +152,21 @@ int CQObjList::FindColumn(const std::string& field) const {
 
 int CQObjList::AddString(std::string_view rowText, int position) {
   if (position < -1 || position > GetRowCount()) return -1;
-  return InsertRow(Row{RowText(rowText), nullptr}, ListSortKey(), position);
+  return InsertRow(Row{RowText(rowText, &rowStore_), nullptr}, ListSortKey(), position);
 }
 
 int CQObjList::AddRow(std::string_view rowText, std::span<const uint32_t> valueEnds,
                       const ListSortKey& sortKey) {
   bool fits = false;
-  Row row{RowText(rowText, valueEnds, &fits), nullptr};
-  if (!fits) row.text = RowText(rowText);
+  Row row{RowText(rowText, valueEnds, &rowStore_, &fits), nullptr};
+  if (!fits) row.text = RowText(rowText, &rowStore_);
   return InsertRow(std::move(row), sortKey, -1);
 }
 
 BOOL CQObjList::RemoveItem(int row) {
   if (row < 0 || row >= GetRowCount()) return FALSE;
   rows_.erase(rows_.begin() + row);
+  if (rows_.empty()) rowStore_.Reuse();
   if (keysColumn_ >= 0) keys_.erase(keys_.begin() + row);
   if (currentRow_ == row) {
     currentRow_ = -1;
@@ -177,6 +180,7 @@ BOOL CQObjList::RemoveItem(int row) {
 
 void CQObjList::ClearList() {
   rows_.clear();
+  rowStore_.Reuse();
   DropKeys();
   currentRow_ = -1;
   topRow_ = 0;
@@ -184,6 +188,7 @@ void CQObjList::ClearList() {
 }
 
 void CQObjList::FreeExtra() {
+  rowStore_.FreeUnused();
   rows_.shrink_to_fit();
   keys_.shrink_to_fit();
   keyTexts_.shrink_to_fit();

@@ -24,6 +24,7 @@
 #include "platform/host/host_interfaces.h"
 #include "platform/mfc/wnd.h"
 #include "platform/tlx/list_column.h"
+#include "platform/tlx/list_row_store.h"
 #include "platform/tlx/list_sort_key.h"
 #include "platform/tlx/qobjlist_notify.h"
 
@@ -154,23 +155,24 @@ class PLATFORM_API CQObjList : public CWnd {
  private:
   // A row's text and its values, the pieces between "|" (the last "|" ends
   // the last value rather than starting an empty one; an empty text has
-  // none). One heap block holds the text's size, the number of values, the
-  // offset where each value ends and then the text's bytes, so that a row
-  // costs one allocation and values are read in place.
+  // none). One block of the list's row store holds the text's size, the
+  // number of values, the offset where each value ends and then the text's
+  // bytes, so that values are read in place.
   class RowText {
    public:
     RowText() = default;
-    explicit RowText(std::string_view text);
+    RowText(std::string_view text, ListRowStore* store);
     // With the value ends already known; false `fits` when they do not fit
-    // the text (the row is then left empty).
-    RowText(std::string_view text, std::span<const uint32_t> valueEnds, bool* fits);
+    // the text (the row is then left empty and takes no room).
+    RowText(std::string_view text, std::span<const uint32_t> valueEnds, ListRowStore* store,
+            bool* fits);
     std::string_view Text() const;
     size_t ValueCount() const { return block_ ? block_[1] : 0; }
     // The value at `index`; empty past the last one.
     std::string_view Value(size_t index) const;
 
    private:
-    std::unique_ptr<uint32_t[]> block_;  // null for an empty text
+    const uint32_t* block_ = nullptr;  // in the list's store; null for an empty text
   };
   // What the owner sets on few rows, if any: held apart so that a row
   // without it is two pointers.
@@ -227,6 +229,9 @@ class PLATFORM_API CQObjList : public CWnd {
 
   std::vector<ListColumn> columns_;
   std::vector<Row> rows_;
+  // The room of the rows' texts. A removed row's room stays taken until
+  // the list is emptied.
+  ListRowStore rowStore_;
   // The rows' sort keys on one column, kept from a sort or a load to the
   // next, in the order of rows_; keysColumn_ -1 while none are kept.
   std::vector<RowKey> keys_;

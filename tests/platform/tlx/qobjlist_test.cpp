@@ -254,6 +254,37 @@ TEST_F(QObjListTest, RemovingARowKeepsTheCurrentOneWhereItCan) {
   EXPECT_FALSE(list_.RemoveItem(-1));
 }
 
+// The rows' texts share large chunks that a reload fills again: texts of
+// many rows, one longer than a chunk, stay whole across clearing,
+// reloading, removing and giving back the spare room.
+TEST_F(QObjListTest, RowTextsStayWholeAcrossReloadsAndGivingBackTheSpareRoom) {
+  const auto rowText = [](int load, int i) {
+    return "r" + std::to_string(load) + "-" + std::to_string(i) + "|" + std::to_string(i * 7) + "|";
+  };
+  const std::string longRow = std::string(300 * 1024, 'x') + "|end|";
+  for (const int load : {1, 2, 3}) {
+    list_.ClearList();
+    const int count = load == 2 ? 50 : 4000;
+    for (int i = 0; i < count; ++i) {
+      if (i == 10) list_.AddString(longRow);
+      list_.AddString(rowText(load, i));
+    }
+    list_.FreeExtra();
+    ASSERT_EQ(list_.GetRowCount(), count + 1);
+    EXPECT_EQ(list_.GetRowText(10), longRow);
+    EXPECT_EQ(list_.GetCell(10, 1), "end");
+    for (int i = 0; i < count; ++i) {
+      const int row = i < 10 ? i : i + 1;
+      ASSERT_EQ(list_.GetRowText(row), rowText(load, i)) << "load " << load << " row " << i;
+    }
+  }
+  // Emptied row by row, the list takes new rows as well.
+  while (list_.GetRowCount() > 0) list_.RemoveItem(0);
+  list_.AddString("after|1|");
+  list_.AddString("again|2|");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"after|1|", "again|2|"}));
+}
+
 TEST_F(QObjListTest, KeepsAnOwnersTextPerRow) {
   list_.AddString("a|");
   list_.AddString("b|");
