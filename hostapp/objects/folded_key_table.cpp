@@ -43,49 +43,64 @@ uint64_t HashOf(std::string_view text) {
 
 }  // namespace
 
-size_t FoldedKeyTable::SlotOf(std::string_view folded, uint64_t hash) const {
+size_t FoldedKeyTable::SlotOf(std::string_view folded, uint32_t tag) const {
   const size_t mask = slots_.size() - 1;
-  const uint32_t tag = TagOf(hash);
-  // The slot is picked by the hash's low half, which the entry keeps.
-  for (size_t i = size_t(uint32_t(hash)) & mask;; i = (i + 1) & mask) {
+  for (size_t i = HomeOf(tag);; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
     if (slot.entry == 0) return i;
     if (slot.tag == tag && TextOf(entries_[slot.entry - 1]) == folded) return i;
   }
 }
 
+void FoldedKeyTable::Prefetch(std::string_view folded) const {
+  if (!slots_.empty()) __builtin_prefetch(&slots_[HomeOf(TagOf(HashOf(folded)))], 1);
+}
+
+const char* FoldedKeyTable::KeepText(std::string_view folded) {
+  constexpr size_t kBlock = 256 * 1024;
+  if (blockSize_ - blockUsed_ < folded.size()) {
+    blockSize_ = folded.size() > kBlock ? folded.size() : kBlock;
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
+    blockUsed_ = 0;
+  }
+  char* text = blocks_.empty() ? nullptr : blocks_.back().get() + blockUsed_;
+  if (!folded.empty()) std::memcpy(text, folded.data(), folded.size());
+  blockUsed_ += folded.size();
+  return text;
+}
+
 void FoldedKeyTable::Grow() {
   std::vector<Slot> held(slots_.empty() ? 16 : slots_.size() * 2, Slot{0, 0});
+  const unsigned shift = slots_.empty() ? 28 : shift_ - 1;
   const size_t mask = held.size() - 1;
-  // Each key moves by the hash it keeps: its tag from its slot, its slot
-  // from its entry.
+  // Each key moves by its tag alone. Taken in the order of the old slots,
+  // the new ones are written almost in order too.
   for (const Slot& slot : slots_) {
     if (slot.entry == 0) continue;
-    size_t i = entries_[slot.entry - 1].hashLow & mask;
+    size_t i = size_t(slot.tag) >> shift;
     while (held[i].entry != 0) i = (i + 1) & mask;
     held[i] = slot;
   }
   slots_ = std::move(held);
+  shift_ = shift;
 }
 
 bool FoldedKeyTable::Insert(std::string_view folded, size_t position) {
   constexpr size_t kMost = std::numeric_limits<uint32_t>::max();
-  if (entries_.size() >= kMost - 1 || texts_.size() + folded.size() > kMost || position > kMost)
-    return false;
+  // The slots, twice the entries, are indexed by at most 32 bits of tag.
+  if (entries_.size() >= kMost / 2 - 1 || folded.size() > kMost || position > kMost) return false;
   if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
-  const uint64_t hash = HashOf(folded);
-  const size_t i = SlotOf(folded, hash);
+  const uint32_t tag = TagOf(HashOf(folded));
+  const size_t i = SlotOf(folded, tag);
   if (slots_[i].entry != 0) return false;
-  entries_.push_back(Entry{uint32_t(texts_.size()), uint32_t(folded.size()), uint32_t(position),
-                           uint32_t(hash)});
-  slots_[i] = Slot{TagOf(hash), uint32_t(entries_.size())};
-  texts_.append(folded);
+  entries_.push_back(Entry{KeepText(folded), uint32_t(folded.size()), uint32_t(position)});
+  slots_[i] = Slot{tag, uint32_t(entries_.size())};
   return true;
 }
 
 bool FoldedKeyTable::Find(std::string_view folded, size_t* position) const {
   if (slots_.empty()) return false;
-  const Slot& slot = slots_[SlotOf(folded, HashOf(folded))];
+  const Slot& slot = slots_[SlotOf(folded, TagOf(HashOf(folded)))];
   if (slot.entry == 0) return false;
   *position = entries_[slot.entry - 1].position;
   return true;

@@ -68,19 +68,26 @@ HRESULT HostCollection::Add(VARIANT item, VARIANT key, VARIANT before, VARIANT a
                    : (value->vt == VT_BSTR ? S_OK : VariantCopy(&copy, value));
   size_t held = 0;
   if (FAILED(hr)) return keyed && keys_.Find(folded, &held) ? E_INVALIDARG : hr;
-  if (keyed && !keys_.Insert(folded, items_.size())) return E_INVALIDARG;  // the key is held
   const VARIANT& text = value->vt == VT_BSTR ? *value : copy;
-  if (text.vt == VT_BSTR) {
-    VARIANT kept;
-    VariantInit(&kept);
-    kept.vt = VT_BSTR;
-    kept.bstrVal = text.bstrVal ? texts_.Keep(std::string_view(text.bstrVal,
-                                                               SysStringLen(text.bstrVal)))
-                                : nullptr;
-    items_.push_back(kept);
-  } else {
+  if (text.vt != VT_BSTR) {
+    if (keyed && !keys_.Insert(folded, items_.size())) return E_INVALIDARG;  // the key is held
     items_.push_back(copy.Detach());
+    return S_OK;
   }
+  // The text is copied while the key's slot comes into the cache, and the
+  // copy is given back when the key turns out to be held.
+  if (keyed) keys_.Prefetch(folded);
+  VARIANT kept;
+  VariantInit(&kept);
+  kept.vt = VT_BSTR;
+  kept.bstrVal = text.bstrVal
+                     ? texts_.Keep(std::string_view(text.bstrVal, SysStringLen(text.bstrVal)))
+                     : nullptr;
+  if (keyed && !keys_.Insert(folded, items_.size())) {
+    texts_.TakeBack(kept.bstrVal);
+    return E_INVALIDARG;  // the key is held
+  }
+  items_.push_back(kept);
   return S_OK;
 }
 

@@ -22,6 +22,7 @@ BSTR BstrBlocks::Keep(std::string_view text) {
   }
   char* at = blocks_.back().get() + used_;
   used_ += bytes;
+  last_ = bytes;
   const UINT count = UINT(text.size());
   std::memcpy(at, &count, kPrefix);
   std::memcpy(at + kPrefix, text.data(), text.size());
@@ -29,3 +30,11 @@ BSTR BstrBlocks::Keep(std::string_view text) {
   return at + kPrefix;
 }
 
+
+void BstrBlocks::TakeBack(BSTR kept) {
+  if (!kept || blocks_.empty() || used_ < last_ ||
+      kept != blocks_.back().get() + (used_ - last_) + kPrefix)
+    return;
+  used_ -= last_;
+  last_ = 0;
+}

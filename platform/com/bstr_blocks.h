@@ -13,10 +13,14 @@ class PLATFORM_API BstrBlocks {
  public:
   // A copy of `text`, valid as long as the blocks are.
   BSTR Keep(std::string_view text);
+  // Gives back the room of `kept`, when it is the last text kept, for a
+  // holder that found it did not need the copy after all; else does nothing.
+  void TakeBack(BSTR kept);
 
  private:
   std::vector<std::unique_ptr<char[]>> blocks_;
   size_t used_ = 0;  // of the last block
   size_t size_ = 0;  // of the last block
+  size_t last_ = 0;  // the room of the last text kept, while it can be taken back
 };
 
