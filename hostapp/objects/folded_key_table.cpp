@@ -52,8 +52,10 @@ size_t FoldedKeyTable::SlotOf(std::string_view folded, uint32_t tag) const {
   }
 }
 
-void FoldedKeyTable::Prefetch(std::string_view folded) const {
-  if (!slots_.empty()) __builtin_prefetch(&slots_[HomeOf(TagOf(HashOf(folded)))], 1);
+uint32_t FoldedKeyTable::Prefetch(std::string_view folded) const {
+  const uint32_t tag = TagOf(HashOf(folded));
+  if (!slots_.empty()) __builtin_prefetch(&slots_[HomeOf(tag)], 1);
+  return tag;
 }
 
 const char* FoldedKeyTable::KeepText(std::string_view folded) {
@@ -86,11 +88,14 @@ void FoldedKeyTable::Grow() {
 }
 
 bool FoldedKeyTable::Insert(std::string_view folded, size_t position) {
+  return Insert(folded, TagOf(HashOf(folded)), position);
+}
+
+bool FoldedKeyTable::Insert(std::string_view folded, uint32_t tag, size_t position) {
   constexpr size_t kMost = std::numeric_limits<uint32_t>::max();
   // The slots, twice the entries, are indexed by at most 32 bits of tag.
   if (entries_.size() >= kMost / 2 - 1 || folded.size() > kMost || position > kMost) return false;
   if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
-  const uint32_t tag = TagOf(HashOf(folded));
   const size_t i = SlotOf(folded, tag);
   if (slots_[i].entry != 0) return false;
   entries_.push_back(Entry{KeepText(folded), uint32_t(folded.size()), uint32_t(position)});

@@ -20,10 +20,12 @@ class FoldedKeyTable {
   bool Insert(std::string_view folded, size_t position);
   // The position of the item held under `folded`, or false.
   bool Find(std::string_view folded, size_t* position) const;
+  // The same as Insert, for a key whose tag the caller has from Prefetch.
+  bool Insert(std::string_view folded, uint32_t tag, size_t position);
   // Asks for the slot where `folded` would be looked for to be brought
   // into the cache, for a caller that has other work to do before it
-  // inserts or finds the key.
-  void Prefetch(std::string_view folded) const;
+  // inserts the key; gives the key's tag.
+  uint32_t Prefetch(std::string_view folded) const;
 
  private:
   struct Entry {

@@ -76,14 +76,14 @@ HRESULT HostCollection::Add(VARIANT item, VARIANT key, VARIANT before, VARIANT a
   }
   // The text is copied while the key's slot comes into the cache, and the
   // copy is given back when the key turns out to be held.
-  if (keyed) keys_.Prefetch(folded);
+  const uint32_t tag = keyed ? keys_.Prefetch(folded) : 0;
   VARIANT kept;
   VariantInit(&kept);
   kept.vt = VT_BSTR;
   kept.bstrVal = text.bstrVal
                      ? texts_.Keep(std::string_view(text.bstrVal, SysStringLen(text.bstrVal)))
                      : nullptr;
-  if (keyed && !keys_.Insert(folded, items_.size())) {
+  if (keyed && !keys_.Insert(folded, tag, items_.size())) {
     texts_.TakeBack(kept.bstrVal);
     return E_INVALIDARG;  // the key is held
   }
