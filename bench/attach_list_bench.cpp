@@ -18,6 +18,7 @@
 #include <string>
 
 #include "attach/select_record_dialog.h"
+#include "bench/bench_host.h"
 #include "hostapp/db/contact_db.h"
 #include "hostapp/db/jet_sql.h"
 #include "hostapp/host_context.h"
@@ -43,70 +44,42 @@ double MillisecondsSince(Clock::time_point start) {
 // A contact database of `count` contracts of one contact, viewable by the
 // database's one user by each of the three view types, in a folder of its
 // own that goes with it.
-class RecordDatabase {
- public:
-  static std::unique_ptr<RecordDatabase> Build(int count, std::string* error) {
-    auto built = std::unique_ptr<RecordDatabase>(new RecordDatabase);
-    built->folder_ = std::filesystem::temp_directory_path() /
-                     ("attach_list_bench_" + std::to_string(getpid()) + "_" + std::to_string(count));
-    std::filesystem::remove_all(built->folder_);
-    std::filesystem::create_directories(built->folder_);
-    built->path_ = (built->folder_ / "contacts.db").string();
-    built->db_ = hostapp::ContactDb::Create(built->path_, false, error);
-    if (!built->db_) return nullptr;
-    hostapp::ContactDb& db = *built->db_;
-    const std::string user = db.DefaultUserGuid();
-    const std::string setup[] = {
-        std::string("INSERT INTO Contacts (ConGUID, Company, FirstName, LastName, EntityType, "
-                    "OutlineLevel, OwnerGUID, Private) VALUES (") +
-            kContact + ", '华北电子有限公司', '明', '王', 0, 0, " + user + ", False)",
-        std::string("INSERT INTO UserGroups (GroupGUID, GroupName) VALUES (") + kGroup + ", '销售部')",
-        "INSERT INTO UserGroupMembers (UserGUID, GroupGUID) VALUES (" + user + ", " + kGroup + ")",
-    };
-    for (const std::string& statement : setup)
-      if (!db.Execute(statement, error)) return nullptr;
-    const std::string rows =
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-        std::to_string(count) +
-        ") INSERT INTO KVR_Data (GUID, ContactGUID, UserGUID, ViewSecType, EditSecType, "
-        "ViewUserGUID, ViewGroupGUID, EditUserGUID, EditGroupGUID, Description, Phase, Status, "
-        "Rating, Revenue, SalesRep) "
-        "SELECT printf('{guid {D0000000-0000-4000-8000-%012d}}', i), '" +
-        std::string(kContact) + "', '" + user +
-        "', i % 3, 2, CASE i % 3 WHEN 0 THEN '" + user + "' ELSE ' ' END, CASE i % 3 WHEN 1 THEN '" +
-        kGroup + "' ELSE ' ' END, ' ', ' ', '合同' || i, "
-        "CASE i % 3 WHEN 0 THEN '洽谈' WHEN 1 THEN '签约' ELSE '执行' END, '执行中', '中', "
-        "1000 + i * 0.5, '王 明' FROM n";
-    std::string sqlError;
-    if (!db.ExecuteNative("BEGIN", &sqlError) || !db.ExecuteNative(rows, &sqlError) ||
-        !db.ExecuteNative("COMMIT", &sqlError)) {
-      *error = sqlError;
-      return nullptr;
-    }
-    return built;
-  }
-
-  ~RecordDatabase() {
-    db_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-
-  hostapp::ContactDb& Db() { return *db_; }
-  const std::string& Path() const { return path_; }
-
- private:
-  RecordDatabase() = default;
-  std::filesystem::path folder_;
-  std::string path_;
-  std::unique_ptr<hostapp::ContactDb> db_;
-};
+std::unique_ptr<bench_host::Database> BuildRecordDatabase(int count, std::string* error) {
+  return bench_host::Database::Build(
+      "attach_list_bench_" + std::to_string(count),
+      [count](hostapp::ContactDb& db, std::string* why) {
+        const std::string user = db.DefaultUserGuid();
+        const std::string setup[] = {
+            std::string("INSERT INTO Contacts (ConGUID, Company, FirstName, LastName, EntityType, "
+                        "OutlineLevel, OwnerGUID, Private) VALUES (") +
+                kContact + ", '华北电子有限公司', '明', '王', 0, 0, " + user + ", False)",
+            std::string("INSERT INTO UserGroups (GroupGUID, GroupName) VALUES (") + kGroup + ", '销售部')",
+            "INSERT INTO UserGroupMembers (UserGUID, GroupGUID) VALUES (" + user + ", " + kGroup + ")",
+        };
+        for (const std::string& statement : setup)
+          if (!db.Execute(statement, why)) return false;
+        const std::string rows =
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(count) +
+            ") INSERT INTO KVR_Data (GUID, ContactGUID, UserGUID, ViewSecType, EditSecType, "
+            "ViewUserGUID, ViewGroupGUID, EditUserGUID, EditGroupGUID, Description, Phase, Status, "
+            "Rating, Revenue, SalesRep) "
+            "SELECT printf('{guid {D0000000-0000-4000-8000-%012d}}', i), '" +
+            std::string(kContact) + "', '" + user +
+            "', i % 3, 2, CASE i % 3 WHEN 0 THEN '" + user + "' ELSE ' ' END, CASE i % 3 WHEN 1 THEN '" +
+            kGroup + "' ELSE ' ' END, ' ', ' ', '合同' || i, "
+            "CASE i % 3 WHEN 0 THEN '洽谈' WHEN 1 THEN '签约' ELSE '执行' END, '执行中', '中', "
+            "1000 + i * 0.5, '王 明' FROM n";
+        return bench_host::ExecuteAll(db, {rows}, why);
+      },
+      error);
+}
 
 // The dialog over the host's objects, built as a window without running
 // modally, so that each run is one FillRecordList.
 class HostedDialog {
  public:
-  explicit HostedDialog(RecordDatabase* records) {
+  explicit HostedDialog(bench_host::Database* records) {
     ClearMessageQueue();
     Registry::Instance().Clear();
     ctx_.db = &records->Db();
@@ -119,7 +92,7 @@ class HostedDialog {
                      records_.PutVoid());
     database_ = hostapp::CreateContactDatabase(&ctx_);
     if (records_) {
-      const Bstr name(records->Path());
+      const Bstr name(records->Db().Path());
       records_->SetODBC(VARIANT_FALSE);
       records_->SetDatabase(name.Get());
       records_->SetReadOnly(VARIANT_TRUE);
@@ -173,17 +146,17 @@ int64_t BareRead(sqlite3* db, const std::string& sqliteSql, size_t* bytes) {
   return rows;
 }
 
-RecordDatabase* DatabaseOf(int count, std::string* error) {
-  static std::map<int, std::unique_ptr<RecordDatabase>> built;
+bench_host::Database* DatabaseOf(int count, std::string* error) {
+  static std::map<int, std::unique_ptr<bench_host::Database>> built;
   auto& db = built[count];
-  if (!db) db = RecordDatabase::Build(count, error);
+  if (!db) db = BuildRecordDatabase(count, error);
   return db.get();
 }
 
 void BM_AttachList(benchmark::State& state) {
   const int count = int(state.range(0));
   std::string error;
-  RecordDatabase* records = DatabaseOf(count, &error);
+  bench_host::Database* records = DatabaseOf(count, &error);
   if (!records) {
     state.SkipWithError(("building the database failed: " + error).c_str());
     return;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_host.h"
 #include "criteria/criteria_identities.h"
 #include "hostapp/app/criteria_query.h"
 #include "hostapp/app/host_application.h"
@@ -45,58 +46,31 @@ double MillisecondsSince(Clock::time_point start) {
 
 // A contact database of `count` contacts with one contract each; every
 // tenth contract is in progress, the others are done.
-class SearchDatabase {
- public:
-  static std::unique_ptr<SearchDatabase> Build(int count, std::string* error) {
-    auto built = std::unique_ptr<SearchDatabase>(new SearchDatabase);
-    built->folder_ = std::filesystem::temp_directory_path() /
-                     ("criteria_bench_" + std::to_string(getpid()) + "_" + std::to_string(count));
-    std::filesystem::remove_all(built->folder_);
-    std::filesystem::create_directories(built->folder_);
-    built->db_ =
-        hostapp::ContactDb::Create((built->folder_ / "contacts.db").string(), false, error);
-    if (!built->db_) return nullptr;
-    hostapp::ContactDb& db = *built->db_;
-    const std::string n = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                          std::to_string(count) + ") ";
-    const std::string contacts =
-        n + "INSERT INTO Contacts (ConGUID, Company, FirstName, LastName, EntityType, "
-            "OutlineLevel, OwnerGUID, Private) SELECT "
-            "printf('{guid {C1000000-0000-4000-8000-%012d}}', i), '公司' || (i % 500), '明', "
-            "'王' || i, 0, 0, '" + db.DefaultUserGuid() + "', 0 FROM n";
-    const std::string contracts =
-        n + "INSERT INTO KVR_Data (GUID, ContactGUID, UserGUID, ViewSecType, EditSecType, "
-            "Description, Status, Revenue, SalesRep, RecCreateDate) SELECT "
-            "printf('{guid {D1000000-0000-4000-8000-%012d}}', i), "
-            "printf('{guid {C1000000-0000-4000-8000-%012d}}', i), '" + db.DefaultUserGuid() +
-            "', 2, 2, '合同' || i, CASE i % 10 WHEN 0 THEN '执行中' ELSE '已完成' END, "
-            "1000 + i % 5000, '李娜', 46100 + i % 30 FROM n";
-    const std::string statuses =
-        "INSERT INTO KVR_QuickPick (DataField, Value) VALUES ('[Status]', '执行中'), "
-        "('[Status]', '已完成')";
-    std::string sqlError;
-    if (!db.ExecuteNative("BEGIN", &sqlError) || !db.ExecuteNative(contacts, &sqlError) ||
-        !db.ExecuteNative(contracts, &sqlError) || !db.ExecuteNative(statuses, &sqlError) ||
-        !db.ExecuteNative("COMMIT", &sqlError)) {
-      *error = sqlError;
-      return nullptr;
-    }
-    return built;
-  }
-
-  ~SearchDatabase() {
-    db_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-
-  hostapp::ContactDb& Db() { return *db_; }
-
- private:
-  SearchDatabase() = default;
-  std::filesystem::path folder_;
-  std::unique_ptr<hostapp::ContactDb> db_;
-};
+std::unique_ptr<bench_host::Database> BuildSearchDatabase(int count, std::string* error) {
+  return bench_host::Database::Build(
+      "criteria_bench_" + std::to_string(count),
+      [count](hostapp::ContactDb& db, std::string* why) {
+        const std::string n = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                              std::to_string(count) + ") ";
+        const std::string contacts =
+            n + "INSERT INTO Contacts (ConGUID, Company, FirstName, LastName, EntityType, "
+                "OutlineLevel, OwnerGUID, Private) SELECT "
+                "printf('{guid {C1000000-0000-4000-8000-%012d}}', i), '公司' || (i % 500), '明', "
+                "'王' || i, 0, 0, '" + db.DefaultUserGuid() + "', 0 FROM n";
+        const std::string contracts =
+            n + "INSERT INTO KVR_Data (GUID, ContactGUID, UserGUID, ViewSecType, EditSecType, "
+                "Description, Status, Revenue, SalesRep, RecCreateDate) SELECT "
+                "printf('{guid {D1000000-0000-4000-8000-%012d}}', i), "
+                "printf('{guid {C1000000-0000-4000-8000-%012d}}', i), '" + db.DefaultUserGuid() +
+                "', 2, 2, '合同' || i, CASE i % 10 WHEN 0 THEN '执行中' ELSE '已完成' END, "
+                "1000 + i % 5000, '李娜', 46100 + i % 30 FROM n";
+        const std::string statuses =
+            "INSERT INTO KVR_QuickPick (DataField, Value) VALUES ('[Status]', '执行中'), "
+            "('[Status]', '已完成')";
+        return bench_host::ExecuteAll(db, {contacts, contracts, statuses}, why);
+      },
+      error);
+}
 
 // The host around the search: its objects over the database, its
 // application object in the running-object table (which the object's
@@ -197,17 +171,17 @@ int64_t BareRead(sqlite3* db, const std::string& sqliteSql, size_t* bytes) {
   return rows;
 }
 
-SearchDatabase* DatabaseOf(int count, std::string* error) {
-  static std::map<int, std::unique_ptr<SearchDatabase>> built;
+bench_host::Database* DatabaseOf(int count, std::string* error) {
+  static std::map<int, std::unique_ptr<bench_host::Database>> built;
   auto& db = built[count];
-  if (!db) db = SearchDatabase::Build(count, error);
+  if (!db) db = BuildSearchDatabase(count, error);
   return db.get();
 }
 
 void BM_CriteriaSearch(benchmark::State& state) {
   const int count = int(state.range(0));
   std::string error;
-  SearchDatabase* records = DatabaseOf(count, &error);
+  bench_host::Database* records = DatabaseOf(count, &error);
   if (!records) {
     state.SkipWithError(("building the database failed: " + error).c_str());
     return;

@@ -38,7 +38,7 @@ TEST_F(ReportDialogTest, TheMonthDialogOpensOnTodayWithTheDefaultRep) {
     EXPECT_EQ(dialog.m_year, -1);
   }
   EXPECT_TRUE(script_.Satisfied()) << script_.Problems();
-  EXPECT_EQ(Sql().front(),
+  EXPECT_EQ(SqlTrace().front(),
             "SELECT UserGUID, SalesRep FROM Plx_Data WHERE UserGUID = "
             "{guid {A0000000-0000-4000-8000-000000000002}}");
 }
@@ -67,7 +67,7 @@ TEST_F(ReportDialogTest, TheDefaultRepIsShownOnlyWhenItHasRecords) {
     Run(dialog, IDCANCEL, [&](HWND w) { EXPECT_EQ(Text(w, 1023), c.shown); });
     EXPECT_EQ(dialog.m_salesReps.size(), c.listed ? 1u : 0u);
     if (!c.listed) {
-      for (const std::string& sql : Sql()) EXPECT_EQ(sql.find(" OR "), std::string::npos) << sql;
+      for (const std::string& sql : SqlTrace()) EXPECT_EQ(sql.find(" OR "), std::string::npos) << sql;
     }
   }
 }

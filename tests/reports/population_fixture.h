@@ -28,6 +28,7 @@
 #include "platform/win/user_input.h"
 #include "tests/platform/dao/dao_fixture.h"
 #include "tests/platform/dao/mdb_tools.h"
+#include "tests/reports/report_host_fixture.h"
 
 MODULE_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv);
 
@@ -90,43 +91,23 @@ struct BuildResult {
   std::string path;
 };
 
-class PopulationTest : public ::testing::Test {
+class PopulationTest : public ReportHostTest {
  protected:
   void SetUp() override {
     // The module's static objects: its resources, application and factories.
     ASSERT_TRUE(TheModuleApp().GetInstanceHandle());
     SetUserDefaultLocale(0x0804);
     ClearMessageQueue();
-    Registry::Instance().Clear();
     dao::SetDiskSpaceBudget(-1);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::temp_directory_path() / ("reports_" + name + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::string error;
-    db_ = hostapp::ContactDb::Create((dir_ / "contacts.db").string(), WithDemoData(), &error);
-    ASSERT_TRUE(db_) << error;
-    ctx_.db = db_.get();
     ctx_.currentUserGuid = kRepA;
     ctx_.companyShortName = "奥沃";
-    ctx_.trace = [this](const std::string& line) { trace_.push_back(line); };
-    hostapp::RegisterHostClassObjects(&ctx_);
-    responder_ = std::make_unique<ScopedModalResponder>(&script_);
+    OpenHost("reports", "contacts.db", WithDemoData());
   }
 
   void TearDown() override {
     builder_.Reset();
-    responder_.reset();
-    hostapp::RevokeHostClassObjects();
-    ctx_.db = nullptr;
-    db_.reset();
+    CloseHost();
     dao::SetDiskSpaceBudget(-1);
-    Registry::Instance().Clear();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   virtual bool WithDemoData() const { return false; }
 
@@ -246,20 +227,6 @@ class PopulationTest : public ::testing::Test {
     };
     return Reader::ReadRows(file);
   }
-  // The SQL texts the population opened, in order.
-  std::vector<std::string> SqlTrace() const {
-    std::vector<std::string> sql;
-    for (const std::string& line : trace_)
-      if (line.rfind("sql: ", 0) == 0) sql.push_back(line.substr(5));
-    return sql;
-  }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<hostapp::ContactDb> db_;
-  hostapp::HostContext ctx_;
-  std::vector<std::string> trace_;
-  ScriptedResponder script_;
-  std::unique_ptr<ScopedModalResponder> responder_;
   ComPtr<IReportBuilder> builder_;
   int activities_ = 0;
 };

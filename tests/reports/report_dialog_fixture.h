@@ -26,6 +26,7 @@
 #include "platform/win/message_loop.h"
 #include "platform/win/scripted_responder.h"
 #include "platform/win/user_input.h"
+#include "tests/reports/report_host_fixture.h"
 
 namespace report_test {
 
@@ -42,26 +43,13 @@ inline std::string RepGuid(int n) {
   return text;
 }
 
-class ReportDialogTest : public ::testing::Test {
+class ReportDialogTest : public ReportHostTest {
  protected:
   void SetUp() override {
     SetUserDefaultLocale(0x0804);
     ClearMessageQueue();
-    Registry::Instance().Clear();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::temp_directory_path() /
-           ("reportdlg_" + name + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::string error;
-    db_ = hostapp::ContactDb::Create((dir_ / "contacts.db").string(), false, &error);
-    ASSERT_TRUE(db_) << error;
-    ctx_.db = db_.get();
-    ctx_.trace = [this](const std::string& line) { trace_.push_back(line); };
-    hostapp::RegisterHostClassObjects(&ctx_);
+    OpenHost("reportdlg", "contacts.db", false);
+    if (HasFatalFailure()) return;
     DatabaseName = db_->Path();
     DatabaseType = "Access70";
     TLX_SetCurrentTimeSource([] {
@@ -70,20 +58,13 @@ class ReportDialogTest : public ::testing::Test {
       SystemTimeToVariantTime(&today, &date);
       return date;
     });
-    responder_ = std::make_unique<ScopedModalResponder>(&script_);
   }
 
   void TearDown() override {
-    responder_.reset();
     TLX_SetCurrentTimeSource({});
     DatabaseName.clear();
     DatabaseType.clear();
-    hostapp::RevokeHostClassObjects();
-    ctx_.db = nullptr;
-    db_.reset();
-    Registry::Instance().Clear();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    CloseHost();
   }
 
   void Execute(const std::string& jet) {
@@ -144,20 +125,6 @@ class ReportDialogTest : public ::testing::Test {
     }
     return out;
   }
-  // The SQL texts the host ran, in order.
-  std::vector<std::string> Sql() const {
-    std::vector<std::string> out;
-    for (const std::string& line : trace_)
-      if (line.rfind("sql: ", 0) == 0) out.push_back(line.substr(5));
-    return out;
-  }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<hostapp::ContactDb> db_;
-  hostapp::HostContext ctx_;
-  std::vector<std::string> trace_;
-  ScriptedResponder script_;
-  std::unique_ptr<ScopedModalResponder> responder_;
   int records_ = 0;
 };
 

@@ -44,7 +44,7 @@ TEST_F(PickerTest, OffersEachRepWithRecordsOnceByName) {
                   std::string(" =") + kWangWu, std::string("<default>=") + kLiNa,
                   std::string("张伟=") + kZhangWei, "赵丽=" + RepGuid(1), "赵丽=" + RepGuid(2)}));
   });
-  const std::vector<std::string> sql = Sql();
+  const std::vector<std::string> sql = SqlTrace();
   ASSERT_FALSE(sql.empty());
   EXPECT_EQ(sql.front(), "SELECT UserGUID FROM Plx_Data");
   EXPECT_EQ(std::count(sql.begin(), sql.end(),
